@@ -1,0 +1,16 @@
+# Adds every source below the given folders to a target. Each folder is compiled as one unit, which makes a full
+# build several times faster; file-local names must therefore differ within a folder.
+function(qianfan_add_folders target)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE source_patterns)
+  list(TRANSFORM ARGN APPEND "/*.h" OUTPUT_VARIABLE header_patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${source_patterns})
+  file(GLOB_RECURSE headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${header_patterns})
+  list(FILTER sources EXCLUDE REGEX "(^|/)main\\.cpp$")
+  target_sources(${target} PRIVATE ${sources} ${headers})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QIANFAN_UNITY} UNITY_BUILD_MODE GROUP)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER "${target}_${folder}" group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+endfunction()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/host/store.h"
+
+namespace qianfan {
+
+// The store of one data folder.
+class SqliteStore : public Store {
+ public:
+  // Throws std::runtime_error, with one line for the player, when the folder cannot be used at all or another copy
+  // of the game holds it. A damaged file is moved aside (see `damagedFile`).
+  explicit SqliteStore(const std::filesystem::path& folder);
+  ~SqliteStore() override;
+
+ private:
+  std::optional<std::string> Write(const Values& values, const Keys& changed) override;
+
+  class Database;
+  std::unique_ptr<Database> database_;
+};
+
+}  // namespace qianfan

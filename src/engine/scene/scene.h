@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scheduler.h"
+
+namespace qianfan {
+
+class Component;
+
+// The tree of nodes, and the passing of time for it.
+class Scene {
+ public:
+  Scene() : root_(*this) {}
+
+  Node& root() { return root_; }
+
+  // Runs the OnCreate, and then the OnActivate, hooks of all that has been built. A node that is created later gets
+  // them at once.
+  void Start() { root_.Awaken(); }
+  // One frame of any length.
+  void Tick(double seconds);
+  void Pause(bool paused);
+  void Quit();
+
+  // Seconds of game time since the start, and the length of the current frame.
+  double time() const;
+  float frameTime() const { return frameTime_; }
+
+  // The surfaces that a player can see, from bottom to top.
+  std::vector<Surface*> VisibleSurfaces() const;
+  const std::vector<Surface*>& surfaces() const { return surfaces_; }
+
+ private:
+  friend class Node;
+  friend class Component;
+  friend class Surface;
+
+  template <class Action>
+  void ForEachLive(Action action);
+  void RunFirstFrames();
+  void RunFixedStepsUntil(Scheduler::Time end);
+  void DeleteDoomed();
+
+  Scheduler scheduler_;
+  std::vector<Component*> components_;
+  std::vector<Surface*> surfaces_;
+  std::vector<Node*> doomed_;
+  long openings_ = 0;
+  float frameTime_ = 0;
+  Node root_;  // last, so that the nodes go before the lists that they sign off from
+};
+
+}  // namespace qianfan
