@@ -1,0 +1,243 @@
+#include "core/hints/game_hint_controller.h"
+
+#include <vector>
+
+#include "core/life/guid_controller.h"
+#include "core/life/ui_controller.h"
+#include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
+#include "economy/top_up/watch_ad_add_money_new.h"
+#include "engine/base/text.h"
+#include "foundation/language/language_controller.h"
+
+namespace qianfan {
+namespace {
+
+void PlayNewsSound(bool isGood) {
+  if (isGood) {
+    Sound().PlayAchievemtnShowSound();
+  } else {
+    Sound().PlayEventBadSound();
+  }
+}
+
+std::string IdentityTip(Identity identity) {
+  switch (identity) {
+    case Identity::Difficult:
+      return Tr("tx_code_indentityTip_01");
+    case Identity::Normal:
+      return Tr("tx_code_indentityTip_02");
+    case Identity::simple:
+      return Tr("tx_code_indentityTip_03");
+  }
+  return "";
+}
+
+}  // namespace
+
+GameHintController::GameHintController(Node* parent) : Node(parent, "GameHintController") { _instance = this; }
+
+GameHintController::~GameHintController() { _instance = nullptr; }
+
+void GameHintController::ShowHintText() {
+  if (ShowNextOtherInform()) return;
+  if (ShowGoodsNews()) return;
+  if (ShowNextIndustryIncome()) return;
+  if (ShowNextCompanyIncome()) return;
+  if (ShowNextIndustryClosure()) return;
+  if (ShowIllness()) return;
+  if (ShowNextNews(reputationEventList, "reputation")) return;
+  if (ShowNextNews(appointmentEventList, "partner")) return;
+  if (ShowNextNews(achievementEventList, "achievement")) return;
+  hint_UI.Hide();
+  OpenNextDialog();
+}
+
+bool GameHintController::ShowNextOtherInform() {
+  if (otherInformEventList.empty()) return false;
+  const Event event = TakeFirst(otherInformEventList);
+  ShowPlain(event.text, event.isGoodEvent ? "good" : "bad");
+  if (event.ifPlaySound && event.isGoodEvent) Sound().PlayEventGoodSound();
+  if (event.ifPlaySound && !event.isGoodEvent) Sound().PlayOnClickButtonFailedSound();
+  return true;
+}
+
+bool GameHintController::ShowGoodsNews() {
+  if (!std::exchange(ThePlayer().tag_ShowGoodsMsgYear, false)) return false;
+  if (itemEventList.empty()) {
+    objGoodsMsg.ShowText(Tr("tx_code_NoMaskEvent"));
+    return true;
+  }
+  std::vector<std::string> news;
+  for (Event& event : std::exchange(itemEventList, {})) news.push_back(std::move(event.text));
+  Sound().PlayEventGoodSound();
+  objGoodsMsg.ShowText(Join(news, "\n\n"));
+  return true;
+}
+
+bool GameHintController::ShowNextIndustryIncome() {
+  if (industryIncomHintList.empty()) return false;
+  ShowPlain(TakeFirst(industryIncomHintList).text, "income");
+  Sound().PlayEventGoodSound();
+  return true;
+}
+
+bool GameHintController::ShowNextCompanyIncome() {
+  if (BBCIncomeEventList.empty()) return false;
+  const Event event = TakeFirst(BBCIncomeEventList);
+  objBBCHint.ShowText(event.text);
+  PlayNewsSound(event.isGoodEvent);
+  if (event.hint_type == BBCHint::BBC_CoalMineClose) Sound().PlayBBCCoalMineCloseSound();
+  return true;
+}
+
+bool GameHintController::ShowNextIndustryClosure() {
+  if (industryCloseHintTextList.empty()) return false;
+  ShowPlain(TakeFirst(industryCloseHintTextList), "closure");
+  Sound().PlayEventBadSound();
+  return true;
+}
+
+bool GameHintController::ShowIllness() {
+  if (illHintText.empty()) return false;
+  needWait_Obj.ShowText(std::exchange(illHintText, ""));
+  Sound().PlayEventBadSound();
+  return true;
+}
+
+bool GameHintController::ShowNextNews(std::deque<Event>& queue, const char* look) {
+  if (queue.empty()) return false;
+  const Event event = TakeFirst(queue);
+  ShowPlain(event.text, look);
+  PlayNewsSound(event.isGoodEvent);
+  return true;
+}
+
+void GameHintController::OpenNextDialog() {
+  if (watchADAddMoneyNew->CheckAppear()) return;
+  if (std::exchange(tag_showGuidIndustry, false)) return objGuidIndustry.ShowText(Tr("tx_ui_guideIndustry"));
+  if (GuidController::IsPending() && std::exchange(checkGuid, false)) GuidController::instance->GuidNextEvent();
+}
+
+void GameHintController::CloseIndustryGuide() {
+  Registry().m_UIController->FinishGuidIndustry();
+  ShowHintText();
+}
+
+void GameHintController::ShowPlain(std::string text, const char* look) {
+  hint_UI.SetLook(look);
+  hint_UI.ShowText(std::move(text));
+}
+
+void GameHintController::TellGood(const std::string& text) {
+  ShowOtherInformEventHint(text, true);
+  ShowHintText();
+}
+
+void GameHintController::TellBad(const std::string& text) {
+  ShowOtherInformEventHint(text, false);
+  ShowHintText();
+}
+
+void GameHintController::ShowScienceTreeInformEventHint(const std::string& text, bool isGoodEvent) {
+  ScienceTreeInformEventList.push_back({WithAsciiCommas(text), isGoodEvent});
+}
+
+void GameHintController::ShowOtherInformEventHint(const std::string& text, bool isGoodEvent, bool ifPlaySound,
+                                                  bool isShowChildSchoolOrWork, HintType_Other type) {
+  otherInformEventList.push_back({.text = WithAsciiCommas(text),
+                                  .isGoodEvent = isGoodEvent,
+                                  .ifPlaySound = ifPlaySound,
+                                  .tag_showChildSchoolOrWorkHint = isShowChildSchoolOrWork,
+                                  .type = type});
+}
+
+void GameHintController::ShowStartBBCEventHint(const std::string& text, BBCHint hint) {
+  otherInformEventList.push_back({.text = WithAsciiCommas(text), .hint_type = hint});
+}
+
+void GameHintController::ShowStartChallengeEventHint(const std::string& text) {
+  otherInformEventList.push_back({.text = WithAsciiCommas(text), .tag_showChallengeBtn = true});
+}
+
+void GameHintController::ShowItemEventHint(const std::string& text, bool isGoodEvent) {
+  itemEventList.push_back({text, isGoodEvent});
+}
+
+void GameHintController::ShowIndustryIncome(const std::string& text, bool isGoodEvent) {
+  industryIncomHintList.push_back({text, isGoodEvent});
+}
+
+void GameHintController::ShowBBCIncome(const std::string& text, BBCHint hint_Type, bool isGoodEvent) {
+  BBCIncomeEventList.push_back({.text = text, .isGoodEvent = isGoodEvent, .hint_type = hint_Type});
+}
+
+void GameHintController::ShowIndusCloseHint(const std::string& industry, float sale_K, Money saleTotalMoney) {
+  industryCloseHintTextList.push_back(Tr("tx_code_IndusCloseHint_line_1", industry) +
+                                      Tr("tx_code_IndusCloseHint_line_2", sale_K) +
+                                      Tr("tx_code_IndusCloseHint_line_3", industry, saleTotalMoney));
+}
+
+void GameHintController::ShowReputarionEventHint(const std::string& text, bool isGoodEvent) {
+  reputationEventList.push_back({WithAsciiCommas(text), isGoodEvent});
+}
+
+void GameHintController::ShowAppointmentHidePersonEventHint(const std::string& text, bool isGoodEvent) {
+  appointmentEventList.push_back({text, isGoodEvent});
+}
+
+void GameHintController::ShowAchievementEventHint(const std::string& text, bool isGoodEvent) {
+  achievementEventList.push_back({Tr("tx_code_AchievementEventTip", text), isGoodEvent});
+}
+
+void GameHintController::ShowIsill(int currentillTime) { illHintText = Tr("tx_code_isIllTip", currentillTime); }
+
+void GameHintController::ShowHealthEvent(WealthSwing illState) {
+  illHintText = illState == WealthSwing::kRise ? Tr("tx_code_healthToHeight") : Tr("tx_code_healthToLow");
+}
+
+void GameHintController::ShowIllTimeEvent(int illTime) {
+  illHintText = illTime <= 0 ? Tr("tx_coad_illrecoveryTip") : illHintText + Tr("tx_code_illStateTip", illTime);
+}
+
+void GameHintController::ShowError(const std::string& errorText) { ShowPlain(errorText, "bad"); }
+
+void GameHintController::ShowNotEnough() {
+  ShowError(Tr("tx_code_NotEnoughMoney_tip"));
+  Sound().PlayEventBadSound();
+}
+
+void GameHintController::ShowIdentity(Identity indentityType) {
+  if (Registry().m_UIController->mode == LifeMode::kRanked) {
+    ShowOtherInformEventHint(IdentityTip(indentityType), true);
+  } else {
+    ShowPlain(IdentityTip(indentityType), "identity");
+  }
+  Sound().PlayEventGoodSound();
+}
+
+void GameHintController::Init() {
+  BBCIncomeEventList.clear();
+  industryCloseHintTextList.clear();
+  industryIncomHintList.clear();
+  itemEventList.clear();
+  illHintText.clear();
+}
+
+void GameHintController::BBCHint_Init() {
+  BBCIncomeEventList.clear();
+  objBBCHint.txContent.SetText("");
+}
+
+void GameHintController::ClearHintRecord() {
+  Init();
+  ScienceTreeInformEventList.clear();
+  otherInformEventList.clear();
+  reputationEventList.clear();
+  appointmentEventList.clear();
+  achievementEventList.clear();
+  tag_showGuidIndustry = false;
+  checkGuid = true;
+}
+
+}  // namespace qianfan

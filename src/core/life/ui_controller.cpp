@@ -1,0 +1,103 @@
+#include "core/life/ui_controller.h"
+
+#include "core/hints/game_hint_controller.h"
+#include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
+#include "economy/industry/industry_controller.h"
+#include "economy/market/shop_controller.h"
+#include "engine/base/format.h"
+#include "foundation/profile/player_prfs_tools.h"
+#include "foundation/toolkit/button_controller.h"
+
+namespace qianfan {
+namespace {
+
+constexpr float kStepPause = 0.1f;
+
+}  // namespace
+
+void UIController::OnCreate() {
+  m_moneyChangeAni.Define("moneyChange", 0.3f);
+  for (ui::Button* button : {&btnNextYear, &btnAheadRetired, &btnCinema}) ButtonController::_instance->Add(*button);
+}
+
+Task UIController::Wire() {
+  co_await Wait(2);
+  ui_obj.Show();
+  co_await Wait(kStepPause);
+  ifChosead = false;
+}
+
+void UIController::DrawNumbers() {
+  if (!Registry().isGameStart) return;
+  Player& player = ThePlayer();
+  money_UI.SetText(N0(player.money));
+  if (player.money > current_Money) m_moneyChangeAni.Play("moneyChange");
+  current_Money = player.money;
+  totalMoney_UI.SetText(N0(player.GetTotalMoney()));
+  health_UI.SetText(ToText(player.health));
+  reputation_UI.SetText(ToText(player.reputation));
+}
+
+void UIController::DrawAges() {
+  yera_UI.SetText(ToText(Registry().year));
+  maxYera_UI.SetText(ToText(ThePlayer().year_Max));
+}
+
+void UIController::OnClickBeginGame(bool ifUseScienceTree) {
+  if (!Registry().tag_LocalSelfDataInit) return;
+  Registry().tag_onMain = false;
+  StartTask(BeginGame(ifUseScienceTree));
+}
+
+Task UIController::BeginGame(bool ifUseScienceTree) {
+  co_await NextFrame();
+  ResetScreen();
+  co_await Wait(kStepPause);
+  PrepareLifeState();
+  co_await Wait(kStepPause);
+  PreparePanels();
+  co_await Wait(kStepPause);
+  ApplyTalentsAndStart(ifUseScienceTree);
+  co_await Wait(kStepPause);
+  PrepareCompany();
+}
+
+void UIController::ResetScreen() {
+  ifChosead = false;
+  tabs.ShowFirstBtn();
+}
+
+void UIController::PrepareLifeState() {
+  GameDataController& registry = Registry();
+  registry.tag_MenuTopLoadFinished = false;
+  registry.init();
+  registry.UpdateItemMidDatas();
+  ButtonController::_instance->OpenAllButton();
+  ThePlayer().Init();
+  identityController.Init(ThePlayer().m_Identity);
+}
+
+void UIController::PreparePanels() {
+  GameDataController& registry = Registry();
+  registry.m_ShopCtrl->ResetADRefesh();
+  registry.m_ShopCtrl->UpdateShop();
+  registry.m_IndustryController->UpdateIndustryPanel();
+}
+
+void UIController::ApplyTalentsAndStart([[maybe_unused]] bool ifUseScienceTree) {
+  DrawAges();
+  ThePlayer().RecordByTotalMoney();
+  current_Money = ThePlayer().money;
+  Registry().isGameStart = true;
+}
+
+void UIController::PrepareCompany() { Hints().BBCHint_Init(); }
+
+void UIController::FinishGuidIndustry() {
+  Profile().tag_hasGuidIndustry = true;
+  SaveProfile();
+  tabs.ShowCurTab(tabIndustry);
+}
+
+}  // namespace qianfan

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+
+#include "core/hints/popup.h"
+#include "core/life/before_gameover.h"
+#include "core/life/identity_controller.h"
+#include "engine/base/numbers.h"
+#include "engine/base/signal.h"
+#include "foundation/toolkit/guarded_tabs.h"
+
+namespace qianfan {
+
+enum class LifeMode { kNormal = 0, kRanked = 1 };
+
+// The game screen. It begins a life (ui_controller.cpp) and takes it on year by year (yearly_turn.cpp).
+class UIController : public Component {
+ public:
+  explicit UIController(Node* parent) : Component(parent, "UIController") {}
+
+  void OnClickBeginGame(bool ifUseScienceTree);
+  // The main loop of the game.
+  void OnClickNextYear();
+  void DelayRetired();
+  void HasAD();
+  void NotAD();
+  void GameOver();
+  void AheadRetired();
+  void FinishGuidIndustry();
+
+  LifeMode mode = LifeMode::kNormal;
+  bool tag_keepAge = false;  // the next turn leaves the age as it is
+  // The question that is asked before an early retirement.
+  std::string txAheadRetired;
+
+  // A spouse's yearly effects: the extra ones run before the year's incomes, the special ones after them.
+  Signal<> ExtraAppointmentEventForEveryYear;
+  Signal<> AppointmentSpecialEventForEveryYear;
+
+  Screen ui_obj{this, "GameScreen", Layer::kGame};
+  Node objKeepAgeNextyear{&ui_obj, "objKeepAgeNextyear", kHidden};
+  IdentityController identityController{&ui_obj};
+  ui::Button btnCinema{&ui_obj, "btnCinema"};
+
+  // The pages above the bottom bar. Features put their components on them.
+  Node objMarket{&ui_obj, "MarketPage"};
+  Node objIndustry{&ui_obj, "IndustryPage", kHidden};
+  ScienceTreeTabBtnController tabs{&ui_obj, "tabs"};
+  ScienceTreeTabButtonBase tabMarket{&tabs, "tabMarket", objMarket};
+  ScienceTreeTabButtonBase tabIndustry{&tabs, "tabIndustry", objIndustry};
+
+  BeforeGameover beforeGameOver_UI{this};
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override { StartTask(Wire()); }
+  void OnFrame(float /*seconds*/) override { DrawNumbers(); }
+  Task Wire();
+  void DrawNumbers();
+  void DrawAges();
+
+  Task BeginGame(bool ifUseScienceTree);
+  void ResetScreen();
+  void PrepareLifeState();
+  void PreparePanels();
+  void ApplyTalentsAndStart(bool ifUseScienceTree);
+  void PrepareCompany();
+
+  bool OfferRetirement();
+  void AdvanceAge();
+  void ReachRetirementAge();
+  void BeginYear();
+  void RunEconomyYear();
+  void RunPersonalYear();
+  void ArmGuides();
+  void EndYear();
+  void Settle();
+
+  bool ifChosead = false;  // five more years have been offered in this life
+  Money current_Money = 0;
+
+  ui::Text money_UI{&ui_obj, "money_UI"};
+  ui::Animator m_moneyChangeAni{&ui_obj, "m_moneyChangeAni"};
+  ui::Text totalMoney_UI{&ui_obj, "totalMoney_UI"};
+  ui::Text yera_UI{&ui_obj, "yera_UI"};
+  ui::Text maxYera_UI{&ui_obj, "maxYera_UI"};
+  ui::Text health_UI{&ui_obj, "health_UI"};
+  ui::Text reputation_UI{&ui_obj, "reputation_UI"};
+  ui::Button btnNextYear{&ui_obj, "btnNextYear", Click([this] { OnClickNextYear(); })};
+  ui::Button btnAheadRetired{&ui_obj, "btnAheadRetired",
+                             Click([this] { askAheadRetired.Ask(txAheadRetired, [this] { AheadRetired(); }); })};
+  ConfirmDialog askAheadRetired{this, "askAheadRetired"};
+  MessagePanel notAD_Obj{this, "notAD_Obj", "bad"};
+};
+
+}  // namespace qianfan

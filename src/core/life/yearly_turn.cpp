@@ -1,0 +1,134 @@
+#include <utility>
+
+#include "core/hints/game_hint_controller.h"
+#include "core/life/guid_controller.h"
+#include "core/life/ui_controller.h"
+#include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
+#include "core/settlement/game_over_ui_controller.h"
+#include "economy/industry/industry_controller.h"
+#include "economy/market/pack_control.h"
+#include "economy/market/shop_controller.h"
+#include "economy/top_up/watch_ad_add_money_new.h"
+#include "foundation/language/language_controller.h"
+#include "foundation/profile/player_prfs_tools.h"
+#include "foundation/toolkit/button_controller.h"
+
+namespace qianfan {
+namespace {
+
+constexpr Money kIndustryGuideWealth = 1'000'000;
+
+}  // namespace
+
+void UIController::OnClickNextYear() {
+  if (!Registry().isGameStart) return;
+  if (GuidController::IsPending()) GuidController::instance->closeGuid();
+  if (OfferRetirement()) return;
+
+  AdvanceAge();
+  Hints().Init();
+  ThePlayer().UpdateLastTotalMoney();
+  if (Registry().year > ThePlayer().year_Max) return ReachRetirementAge();
+
+  BeginYear();
+  RunEconomyYear();
+  RunPersonalYear();
+  ArmGuides();
+  SaveProfile();
+  Hints().ShowHintText();
+  EndYear();
+}
+
+bool UIController::OfferRetirement() {
+  if (Registry().year != ThePlayer().year_Max || ifChosead || tag_keepAge) return false;
+  ifChosead = true;
+  beforeGameOver_UI.Show();
+  return true;
+}
+
+void UIController::AdvanceAge() {
+  if (std::exchange(tag_keepAge, false)) {
+    objKeepAgeNextyear.Hide();
+  } else {
+    ++Registry().year;
+  }
+}
+
+void UIController::ReachRetirementAge() {
+  Registry().year = ThePlayer().year_Max;
+  DrawAges();
+  GameOver();
+}
+
+void UIController::BeginYear() {
+  Player& player = ThePlayer();
+  Hints().watchADAddMoneyNew->tag_hasTrig = false;
+  player.tag_idleAbout = false;
+  player.tag_ShowGoodsMsgYear = true;
+}
+
+// Incomes are paid at last year's prices; only then do the prices move.
+void UIController::RunEconomyYear() {
+  Player& player = ThePlayer();
+  Registry().m_ShopCtrl->UpdateShop();
+  ExtraAppointmentEventForEveryYear.Raise();
+  player.UpdatePackTotalMoney();
+  player.UpdateAllIndustryIncom();
+  player.UpdateAllIndustryBuyData();
+  Registry().m_IndustryController->UpdateIndustryUI();
+  player.UpdateTotalIndustryMoney();
+}
+
+void UIController::RunPersonalYear() {
+  Player& player = ThePlayer();
+  player.TriggerReputationEvent();
+  player.UpdateCurrentTotalMoney();
+  player.IncreseReputationForHavingIndustry();
+  player.UpdateillTime();
+  AppointmentSpecialEventForEveryYear.Raise();
+}
+
+void UIController::ArmGuides() {
+  Hints().checkGuid = true;
+  if (!Profile().tag_hasGuidIndustry && ThePlayer().GetTotalMoney() >= kIndustryGuideWealth) {
+    Hints().tag_showGuidIndustry = true;
+  }
+}
+
+void UIController::EndYear() {
+  Player& player = ThePlayer();
+  DrawAges();
+  player.ClearListItemName();
+  player.RecordByTotalMoney();
+  player.ShowIdleAboutIcon();
+}
+
+void UIController::DelayRetired() {
+  constexpr int kExtraYears = 5;
+  ThePlayer().AddMaxYear(kExtraYears);
+  OnClickNextYear();
+}
+
+void UIController::HasAD() {
+  OnClickNextYear();
+  notAD_Obj.Hide();
+}
+
+void UIController::NotAD() { notAD_Obj.ShowText(Tr("tx_code_hasntCinemaTip")); }
+
+void UIController::GameOver() { Settle(); }
+
+void UIController::AheadRetired() {
+  if (Registry().isGameStart) Settle();
+}
+
+void UIController::Settle() {
+  ThePlayer().gameOverMoney = ThePlayer().GetTotalMoney();
+  Registry().GameOver();
+  Registry().m_GameOverUIController->SetGameoverMsg();
+  ButtonController::_instance->CloseAllButton();
+  ThePlayer().m_Pack->DestroyItems();
+}
+
+}  // namespace qianfan

@@ -1,0 +1,121 @@
+#include "core/registry/game_data_controller.h"
+
+#include <optional>
+
+#include "core/life/guid_controller.h"
+#include "core/registry/life_tables.h"
+#include "economy/industry/industry_data.h"
+#include "economy/market/item_data.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+
+namespace qianfan {
+namespace {
+
+constexpr std::size_t kGoodsOnOffer = 5;
+constexpr int kBtcId = 1001;
+constexpr int kPhoneId = 1002;
+constexpr int kWhiteId = 1005;
+
+template <class T>
+bool Assign(T& field, std::optional<T> value) {
+  if (value) field = *value;
+  return value.has_value();
+}
+bool ParseInto(int& field, std::string_view cell) { return Assign(field, ParseInt(cell)); }
+bool ParseInto(std::int64_t& field, std::string_view cell) { return Assign(field, ParseLong(cell)); }
+bool ParseInto(float& field, std::string_view cell) { return Assign(field, ParseFloat(cell)); }
+bool ParseInto(double& field, std::string_view cell) { return Assign(field, ParseDouble(cell)); }
+
+// Copies the cells of consecutive keys into the fields, and stops at the first that is missing or unreadable.
+template <class... Fields>
+void CopyParameters(const OrderedMap<int, std::string>& cells, int key, Fields&... fields) {
+  const auto copy = [&](auto& field) {
+    const std::string* cell = cells.Find(key);
+    if (!cell || !ParseInto(field, *cell)) {
+      LogError(Format("err:base parameter {0} is missing or unreadable", key));
+      return false;
+    }
+    ++key;
+    return true;
+  };
+  (copy(fields) && ...);
+}
+
+// The guide's market: first the phone alone, then the phone among others, of which the liquor always stays.
+std::vector<ItemData*> DrawGuideGoods(GameDataController& registry) {
+  std::vector<ItemData*> goods;
+  for (ItemData& good : registry.itemDatas) {
+    if (good.ID == kPhoneId) goods.push_back(&good);
+  }
+  if (registry.yearNum++ == 0) return goods;
+
+  for (const auto& [id, good] : registry.itemMidDatas) {
+    if (id != kBtcId && id != kPhoneId) goods.push_back(good);
+  }
+  while (goods.size() > kGoodsOnOffer) {
+    auto dropped = goods.begin() + RandomInt(1, static_cast<int>(goods.size()));
+    if ((*dropped)->ID == kWhiteId) dropped += dropped + 1 == goods.end() ? -1 : 1;
+    goods.erase(dropped);
+  }
+  return goods;
+}
+
+}  // namespace
+
+GameDataController::GameDataController(Node* parent) : Node(parent, "GameDataController") { _instance = this; }
+
+GameDataController::~GameDataController() { _instance = nullptr; }
+
+void GameDataController::init() {
+  year = kStartingAge;
+  yearNum = 0;
+  isGameStart = false;
+  isill = false;
+  showIllAD = false;
+  for (IndustryData& industry : IndustryDatas) industry.Init();
+}
+
+void GameDataController::UpdateItemMidDatas() {
+  itemMidDatas.clear();
+  for (ItemData& good : itemDatas) {
+    if (good.tag_sell && good.tag_unlock) itemMidDatas.Add(good.ID, &good);
+  }
+}
+
+void GameDataController::GetCurrentItems() {
+  if (GuidController::IsPending()) {
+    currentItems = DrawGuideGoods(*this);
+    return;
+  }
+  currentItems.clear();
+  for (const auto& [id, good] : itemMidDatas) currentItems.push_back(good);
+  while (currentItems.size() > kGoodsOnOffer) {
+    currentItems.erase(currentItems.begin() + RandomInt(0, static_cast<int>(currentItems.size())));
+  }
+}
+
+void GameDataController::InitBaseData() {
+  CopyParameters(Base_Datas, 1001, gamblingN, gamblingP, gamblingRate, gamblingWinP, appointN, appointP,
+                 rewardForWatchMovie, sealShopItemAddReputation, hasIndustryAddReputation, scienceTreeReputation,
+                 classmatesReunionReward, classmatesParamForTotalMoney_A, classmatesParamForTotalMoney_B,
+                 classmatesParamForTotalMoney_C, classmatesParamForTotalMoney_D, classmatesParamForTotalMoney_E,
+                 classmatesParamForReputation_A, classmatesParamForReputation_B, classmatesParamForReputation_C,
+                 classmatesParamForReputation_D, classmatesParamForReputation_E, classmatesParamForHealth_A,
+                 classmatesParamForHealth_B, classmatesParamForHealth_C, classmatesParamForHealth_D,
+                 classmatesParamForHealth_E, heirloom_rollCopper, heirloom_rollSilver, heirloom_rollGold,
+                 heirloom_treasureTimeRate, heirloom_goodLuckResurgence, FTradeCompetitionCoefficient,
+                 heirloom_treasureIdleAboutRate, heirloom_treasureRagingStormRate);
+}
+
+std::string GameDataController::GetGuestId() {
+  constexpr std::size_t kIdLength = 16;
+  if (Prefs().GetString("openid").empty()) {
+    Prefs().SetString("openid", NewGuid().substr(0, kIdLength));
+    Prefs().Save();
+  }
+  return Prefs().GetString("openid");
+}
+
+}  // namespace qianfan

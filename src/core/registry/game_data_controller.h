@@ -1,0 +1,186 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/numbers.h"
+#include "engine/base/ordered_map.h"
+#include "engine/scene/node.h"
+
+namespace qianfan {
+
+// The life
+class GameOverUIController;
+class GameStrartController;
+class IconGatherController;
+class Player;
+class UIController;
+struct InHospitalRate;
+struct ReputationEvent;
+struct ScienceTreePoint;
+struct TriggerReputationEventRate;
+
+// Economy
+class BuyController;
+class IndustryController;
+class SealController;
+class ShopController;
+struct IndustryData;
+struct ItemData;
+
+// Family
+
+// Progression
+
+// Online
+
+// Company
+
+// Idle mode
+
+// Platform
+
+inline constexpr int kStartingAge = 20;
+inline constexpr int kMovieTimes = 5;
+inline constexpr int kFreeRoomTimes = 3;
+inline constexpr int kShopRefreshTimes = 10;
+
+// The registry: through it every part of the game reaches the controllers, the tables and the state of the run.
+// Tables are filled once, by the staged load, so a pointer to a record stays good.
+class GameDataController : public Node {
+ public:
+  static inline GameDataController* _instance = nullptr;
+
+  explicit GameDataController(Node* parent);
+  ~GameDataController() override;
+
+  // At the start of a life.
+  void init();
+  void UpdateItemMidDatas();
+  // Draws this year's goods into `currentItems`.
+  void GetCurrentItems();
+  void GameOver() { isGameStart = false; }
+  void InitBaseData();
+  // The player's id with the remote services, made on first use.
+  static std::string GetGuestId();
+
+  // The life
+  Player* m_Player = nullptr;
+  UIController* m_UIController = nullptr;
+  GameStrartController* m_GameStrartController = nullptr;
+  GameOverUIController* m_GameOverUIController = nullptr;
+  IconGatherController* m_IconGatherController = nullptr;
+  OrderedMap<int, std::string> Base_Datas;
+  std::vector<InHospitalRate> InHospitalRate_Datas;
+  std::vector<TriggerReputationEventRate> ReputationEvent_TriggerRate_Datas;
+  std::vector<ReputationEvent> ReputationEvent_Datas;
+  std::vector<Money> Remark_TotalMoney_Datas;
+  std::vector<int> Remark_Health_Datas;
+  std::vector<int> Remark_Reputation_Datas;
+  OrderedMap<std::string, std::string> Remark_Content_Datas;
+  std::vector<ScienceTreePoint> ScienceTree_Point_Datas;
+  std::vector<std::string> SensitiveWords_Data;
+  int year = kStartingAge;  // the player's age
+  bool isGameStart = false;
+  bool isill = false;
+  bool showIllAD = false;
+  bool tag_LocalSelfDataInit = false;  // the player has a name
+  bool tag_onMain = false;             // the title menu is showing
+  bool tag_enterGame = false;          // the loading screen has gone
+
+  // Economy
+  ShopController* m_ShopCtrl = nullptr;
+  BuyController* m_BuyController = nullptr;
+  SealController* m_SealController = nullptr;
+  IndustryController* m_IndustryController = nullptr;
+  std::vector<ItemData> itemDatas;
+  OrderedMap<int, ItemData*> itemMidDatas;     // what this life's market may offer
+  OrderedMap<int, ItemData*> itemSelectDatas;  // all goods
+  std::vector<ItemData*> currentItems;         // on the market this year
+  std::vector<IndustryData> IndustryDatas;
+  int yearNum = 0;  // market draws of the first-run guide
+  int goodsCount = 0;
+  int allowCreateCompanyCount = 1;  // industries held at once
+  bool allowGoodsSealByHalfPrice = true;
+  int movieTime = kMovieTimes;
+  int getPackRoomTime = kFreeRoomTimes;
+  int refeshShopTime = kShopRefreshTimes;
+
+  // Family
+  Money notChooseGoodPrice = 2'300;
+  bool tag_sellNotChooseGoods = true;
+  float nullFereOriginalWeight = 0;  // the partner lottery's weight of meeting nobody
+  float nullFereWeight = 0;
+
+  // Progression
+  std::string scienceTreeVersion = "V2.3.0";  // a profile saved under another has its purchases refunded
+  int familyLevel = 0;
+
+  // Online
+  Money AddExRushValueStandard = 100'000'000;
+  bool tag_MenuTopLoadFinished = false;
+  bool tag_MenuFormerTopLoadFinished = false;
+  bool tag_GameTopLoadFinished = false;
+  bool tag_hasAnounce = false;
+
+  // Company
+  int allowCreateBallTeamCount = 1;
+
+  // Idle mode
+  bool tag_outside = false;  // time in the background is still to be paid
+  float time_outside = 0;
+  float time_outsideLowest = 40;
+  float onHookOfflineMaxHours = 24;
+  float onHookMulTimeMaxHours = 8;
+
+  // Platform: which kind of rewarded ad is waiting for its reward
+  bool tag_healthRecover = false;
+  bool tag_delayRetired = false;
+  bool tag_movieAD = false;
+  bool tag_ADAddMoneyNew = false;
+  bool tag_getPackRoomAD = false;
+  bool tag_ScienceTreeAD = false;
+  bool tag_DoubelSciencePointAD = false;
+  bool tag_DoubelSciencePointAD_Qualifying = false;
+  bool tag_DoubleOfflineIncome = false;
+  bool tag_OnHookMulTime = false;
+  bool tag_OnHookKeepLv = false;
+  bool tag_OnHookTargetTimeIncome = false;
+  bool tag_OnHookTargetTimeIncomeSpeedUp = false;
+  bool tag_sealItemDoublePrice = false;
+  bool tag_refeshShopAD = false;
+  bool tag_getDiamond_main = false;
+  bool tag_refresh = false;
+
+  // The base parameters, in the order of their keys 1001 to 1034
+  Money gamblingN = 0;
+  float gamblingP = 0;
+  float gamblingRate = 0;
+  double gamblingWinP = 0;
+  Money appointN = 0;
+  float appointP = 0;
+  Money rewardForWatchMovie = 0;
+  int sealShopItemAddReputation = 0;
+  int hasIndustryAddReputation = 0;
+  std::int64_t scienceTreeReputation = 0;
+  int classmatesReunionReward = 0;
+  float classmatesParamForTotalMoney_A = 0, classmatesParamForTotalMoney_B = 0, classmatesParamForTotalMoney_C = 0,
+        classmatesParamForTotalMoney_D = 0, classmatesParamForTotalMoney_E = 0;
+  float classmatesParamForReputation_A = 0, classmatesParamForReputation_B = 0, classmatesParamForReputation_C = 0,
+        classmatesParamForReputation_D = 0, classmatesParamForReputation_E = 0;
+  float classmatesParamForHealth_A = 0, classmatesParamForHealth_B = 0, classmatesParamForHealth_C = 0,
+        classmatesParamForHealth_D = 0, classmatesParamForHealth_E = 0;
+  int heirloom_rollCopper = 0;
+  int heirloom_rollSilver = 0;
+  int heirloom_rollGold = 0;
+  float heirloom_treasureTimeRate = 0;
+  float heirloom_goodLuckResurgence = 0;
+  std::int64_t FTradeCompetitionCoefficient = 0;
+  float heirloom_treasureIdleAboutRate = 0;
+  float heirloom_treasureRagingStormRate = 0;
+};
+
+inline GameDataController& Registry() { return *GameDataController::_instance; }
+inline Player& ThePlayer() { return *Registry().m_Player; }
+
+}  // namespace qianfan

@@ -1,0 +1,45 @@
+#include "core/hints/game_hint_controller.h"
+#include "core/life/guid_controller.h"
+#include "core/life/ui_controller.h"
+#include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
+#include "core/registry/game_process_data.h"
+#include "core/settlement/game_over_ui_controller.h"
+#include "core/title/game_strart_controller.h"
+#include "economy/market/seal_controller.h"
+#include "economy/top_up/add_money.h"
+
+namespace qianfan {
+
+void GameOverUIController::BackToTitle() {
+  ResetData();
+  Hide();
+  Registry().m_GameStrartController->Show();
+}
+
+// A life's state lives only in the scene, so whatever a life changes must be put back here.
+void GameOverUIController::ResetData() {
+  GameDataController& registry = Registry();
+  registry.m_SealController->ResetADTime();
+  registry.nullFereWeight = 0;
+  ThePlayer().ResetData();
+  Hints().ClearHintRecord();
+  registry.tag_sellNotChooseGoods = true;
+  registry.m_GameStrartController->SetStartBtnEnable();
+  GameProcessData::Instance().ResetAllData();
+  curRecordNum = -1;
+  tag_ShowAllRecordFinished = false;
+
+  registry.m_UIController->tag_keepAge = false;
+  registry.m_UIController->objKeepAgeNextyear.Hide();
+  GuidController::instance->closeGuid();
+
+  registry.tag_GameTopLoadFinished = false;
+  registry.getPackRoomTime = kFreeRoomTimes;
+  registry.refeshShopTime = kShopRefreshTimes;
+  AddMoney::instance->SetUsesLeft(kMovieTimes);
+
+  registry.tag_onMain = true;
+}
+
+}  // namespace qianfan

@@ -1,0 +1,158 @@
+#include "core/title/game_strart_controller.h"
+
+#include <algorithm>
+
+#include "core/life/guid_controller.h"
+#include "core/life/ui_controller.h"
+#include "core/registry/game_data_controller.h"
+#include "core/settlement/ranklist.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/host/host.h"
+#include "foundation/language/language_controller.h"
+#include "foundation/profile/player_prfs_tools.h"
+
+namespace qianfan {
+
+// It is active from the start, to restore the profile, but has no size until the loading screen ends.
+GameStrartController::GameStrartController(Node* parent) : Screen(parent, "TitleMenu", Layer::kTitle, kShown) {
+  SetScale({0, 0});
+}
+
+void GameStrartController::OnCreate() { objRewriteName.SetLook("rename"); }
+
+void GameStrartController::OnActivate() {
+  PlayerPrfsTools::Instance().CreateLocalSelfDefaultData();
+  CreateRanklistNPCData();
+  Sound().ifplaySound = Profile().tag_Sound;
+  menu.Show();
+  ShowSciencePoint();
+  ShowDiamond();
+  StartTask(WatchForNewDay());
+}
+
+void GameStrartController::OnFirstFrame() { SetStartBtnEnable(); }
+
+// Many screens above the menu spend and earn, and the settings have a sound switch of their own.
+void GameStrartController::OnFrame(float /*seconds*/) {
+  ShowSciencePoint();
+  ShowDiamond();
+  btnSound.SetSelected(Sound().ifplaySound);
+}
+
+void GameStrartController::ShowSciencePoint() { txPoint.SetText(ToText(Profile().sciencePoint)); }
+
+void GameStrartController::ShowDiamond() { txDiamond.SetText(ToText(Profile().diamond)); }
+
+void GameStrartController::SetStartBtnEnable() {
+  if (!GuidController::IsPending()) isFirst = 1;
+  const bool guiding = isFirst == 0 && !tag_jumpFirstGuid;
+  guidTouch_Obj.SetActive(guiding);
+  if (guiding) return EnableOnly({&btnStart});
+  for (Node* child : menu.children()) {
+    if (auto* button = dynamic_cast<ui::Button*>(child)) button->SetInteractable(true);
+  }
+}
+
+void GameStrartController::SetStartBtnUnenable() {
+  const std::string& version = Profile().scienceTreeVersion;
+  if (!version.empty() && version != Registry().scienceTreeVersion) objHint.ShowText(Tr("tx_code_resetPointTip"));
+  EnableOnly({});
+}
+
+void GameStrartController::EnableOnly(std::initializer_list<const ui::Button*> buttons) {
+  for (Node* child : menu.children()) {
+    if (auto* button = dynamic_cast<ui::Button*>(child)) button->SetInteractable(std::ranges::count(buttons, button) > 0);
+  }
+}
+
+Task GameStrartController::WatchForNewDay() {
+  while (true) {
+    co_await Wait(1);
+    CheckShareTime();
+  }
+}
+
+void GameStrartController::CheckShareTime() {
+  LocalSelfJsonData& profile = Profile();
+  const DateTime today = Midnight(TheHost().clock.Now());
+  const std::optional<DateTime> former = ParseDateTime(profile.shareFormerTime);
+  if (former && today - *former < std::chrono::days(1)) return;
+  profile.scienceTreeAdTime = 0;
+  profile.shareTime = 0;
+  profile.doublePointTimes = 0;
+  profile.doublePointTimes_AD = 0;
+  profile.OnHookSpeedUpTime = 0;
+  profile.shareFormerTime = ShortDateText(today);
+  SaveProfile();
+}
+
+bool GameStrartController::CheckName() {
+  if (Profile().name.empty()) {
+    objSetName.Show();
+    return false;
+  }
+  Registry().tag_LocalSelfDataInit = true;
+  return true;
+}
+
+void GameStrartController::Open(Node& panel) {
+  if (CheckName()) panel.Show();
+}
+
+void GameStrartController::InputFieldEnterEvent(const std::string& name) {
+  Profile().name = name;
+  Profile().tag_FirstTimeIn = true;
+  Profile().scienceTreeVersion = Registry().scienceTreeVersion;
+  SaveProfile();
+  objSetNameFinish.ShowText(Tr("tx_ui_nameSet", EscapeMarkup(name)));
+}
+
+void GameStrartController::RewriteName(const std::string& name) {
+  Profile().name = Trim(name);
+  SaveProfile();
+  objSummary.ReshowName();
+  objRewriteNameFinish.ShowText(Tr("tx_ui_nameChanged", EscapeMarkup(Profile().name)));
+}
+
+void GameStrartController::StartNormalGame() {
+  if (!BtnStartGame(LifeMode::kNormal)) return;
+  UIController& screen = *Registry().m_UIController;
+  screen.OnClickBeginGame(true);
+  screen.txAheadRetired = Tr("tx_ui_earlyOver");
+}
+
+bool GameStrartController::BtnStartGame(LifeMode mode) {
+  if (!CheckName()) return false;
+  UIController& screen = *Registry().m_UIController;
+  screen.mode = mode;
+  screen.identityController.SetActive(mode == LifeMode::kNormal);
+  menu.Hide();
+  opening.Play(isFirst == 0, [this] {
+    isFirst = 1;
+    Hide();
+  });
+  return true;
+}
+
+void GameStrartController::SetSound() { GameSettingManager::FlipSound(); }
+
+void GameStrartController::SetLanguage() {
+  Profile().language = Profile().language == "ch_sp" ? "ch_td" : "ch_sp";
+  SaveProfile();
+}
+
+void GameStrartController::ClearAllLocalData(bool tag_firstIn) {
+  if (tag_firstIn) GuidController::Forget();
+  PlayerPrfsTools::Instance().SaveUserData({});
+}
+
+void GameStrartController::CheckFirstIn() {
+  if (Prefs().HasKey("NewMan")) return LogInfo("第二次进游戏");
+  CreateRanklistNPCData();
+  Prefs().SetInt("NewMan", 1);
+  Prefs().Save();
+  LogInfo("第一次进游戏");
+}
+
+}  // namespace qianfan

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "core/hints/popup.h"
+#include "core/title/game_setting_manager.h"
+#include "core/title/life_opening.h"
+#include "core/title/name_dialog.h"
+#include "core/title/self_summary_controller.h"
+
+namespace qianfan {
+
+enum class LifeMode;
+
+// The title menu. Whenever it opens, it reads the profile anew.
+class GameStrartController : public Screen {
+ public:
+  explicit GameStrartController(Node* parent);
+
+  // Nothing opens until the player has a name: without one, this asks for it and returns false.
+  bool CheckName();
+  // Shows `panel` if the player has a name.
+  void Open(Node& panel);
+  void ShowSciencePoint();
+  void ShowDiamond();
+
+  // Unlocks the menu; while the first-run guide is pending, only its start button.
+  void SetStartBtnEnable();
+  void SetStartBtnUnenable();
+
+  void SetLanguage();
+  void ClearAllLocalData(bool tag_firstIn);
+  void CheckFirstIn();
+
+  bool tag_jumpFirstGuid = false;
+
+  // Every button directly on it is locked and unlocked with the menu.
+  Node menu{this, "menu"};
+
+ private:
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnFirstFrame() override;
+  void OnFrame(float seconds) override;
+
+  void EnableOnly(std::initializer_list<const ui::Button*> buttons);
+  Task WatchForNewDay();
+  void CheckShareTime();
+  void StartNormalGame();
+  bool BtnStartGame(LifeMode mode);
+  void SetSound();
+  void InputFieldEnterEvent(const std::string& name);
+  void RewriteName(const std::string& name);
+
+  int isFirst = 0;  // 1 once the intro has been seen or the guide completed
+
+  ui::Text txPoint{&menu, "txPoint"};
+  ui::Text txDiamond{&menu, "txDiamond"};
+  ui::Button btnStart{&menu, "btnStart", Click([this] { StartNormalGame(); })};
+  ui::Button btnSummary{&menu, "btnSummary", Click([this] { Open(objSummary); })};
+  ui::Button btnSetting{&menu, "btnSetting", Click([this] { Open(objSetting); })};
+  ui::Button btnSound{&menu, "btnSound", Click([this] { SetSound(); })};
+  Node guidTouch_Obj{&menu, "guidTouch_Obj", kHidden};
+
+  NameDialog objSetName{this, "objSetName", [this](const std::string& name) { InputFieldEnterEvent(name); }};
+  MessagePanel objSetNameFinish{this, "objSetNameFinish", "good"};
+  NameDialog objRewriteName{this, "objRewriteName", [this](const std::string& name) { RewriteName(name); }};
+  MessagePanel objRewriteNameFinish{this, "objRewriteNameFinish", "good"};
+  MessagePanel objHint{this, "objResetPointHint", "info"};
+  SelfSummaryController objSummary{this, [this] { objRewriteName.Show(); }};
+  GameSettingManager objSetting{this};
+  LifeOpening opening{this};
+};
+
+}  // namespace qianfan

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+#include "core/hints/popup.h"
+
+namespace qianfan {
+
+// What all lives so far add up to.
+class SelfSummaryController : public Popup {
+ public:
+  SelfSummaryController(Node* parent, ui::Action rename)
+      : Popup(parent, "SummaryDialog"), btnRename(this, "btnRename", Click(std::move(rename))) {}
+
+  void ReshowName();
+
+ private:
+  void OnActivate() override;
+  void TextAddContent(const std::string& line) { tx.Append(line + "\n"); }
+
+  ui::Text txName{this, "txName"};
+  ui::Text tx{this, "tx"};
+  ui::Button btnRename;
+};
+
+}  // namespace qianfan

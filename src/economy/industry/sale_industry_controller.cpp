@@ -1,0 +1,45 @@
+#include "economy/industry/sale_industry_controller.h"
+
+#include "core/hints/game_hint_controller.h"
+#include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
+#include "foundation/language/language_controller.h"
+
+namespace qianfan {
+
+void SaleIndustryController::Open(Industry_Type& row) {
+  offer.SetActive(row.holding().held());
+  cantSeal.SetActive(!row.holding().held());
+  ShowIndustry(row);
+  picker.Offer(row.holding().total_Count / Industry_Type::p_K);
+}
+
+void SaleIndustryController::OnCountChanged(std::int64_t units) {
+  const double average = data->holding().perPrice;
+  const auto count = static_cast<double>(units);
+  Money gain = RoundToLong((data->currentPrice - average) * count);
+  Money total = RoundToLong(PriceOf(units));
+  if (gain >= 1 && data->tag_canMul) {
+    total = RoundToLong(PriceOf(units) * (ThePlayer().sealIndustryUpRate + 100) / 100);
+    gain = SatSub(total, RoundToLong(average * count));
+  }
+  hint_UI.SetText(Tr("tx_code_saleIncome") + N0(gain));
+  hint_UI.SetLook(gain >= 0 ? "rise" : "fall");
+  hintTotal_UI.SetText(Tr("tx_code_saleGet") + N0(total));
+}
+
+void SaleIndustryController::OnClickSaleIndustry() {
+  Player& player = ThePlayer();
+  const std::int64_t units = ChosenUnits();
+  const bool aboveCost = data->currentPrice > data->holding().perPrice;
+  if (units < 1 || !player.SaleIndustry(data->IndusTypeNo, units, data->currentPrice, aboveCost, data->tag_canMul)) {
+    return CloseRefused();
+  }
+  data->UpdateIndustryCountUI();
+  player.StrainFromTrade();
+  Sound().PlayAddMoneySound();
+  Hide();
+  Hints().ShowHintText();
+}
+
+}  // namespace qianfan

@@ -1,0 +1,59 @@
+#include "economy/market/buy_pack_room.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
+#include "economy/market/pack_control.h"
+#include "foundation/language/language_controller.h"
+
+namespace qianfan {
+
+void BuyPackRoom::OnActivate() {
+  const std::int64_t capacity = std::max<std::int64_t>(ThePlayer().item_MaxCount, 0);
+  const std::int64_t hundreds = capacity / 100;
+  const std::int64_t top = hundreds == 9 ? 99 : 100;  // buying stops at 999
+  c_count = capacity % 100;
+  m_count = top - c_count;
+  perPackPrice = TruncToLong(std::pow(2.0f, static_cast<float>(hundreds - 1)) * 10'000.0f);
+
+  slider_UI.SetRange(0, top);
+  Choose(0);
+  txPrice.SetText(Tr("tx_ui_roomPrice", N0(perPackPrice), m_count));
+  m_Hint_UI.SetRichText(Tr("tx_code_defaultBuyPack"));
+  m_notEnough_UI.Hide();
+  buy_UI.Show();
+}
+
+std::int64_t BuyPackRoom::TypedCount() const {
+  return std::clamp<std::int64_t>(ParseCount(m_Input_UI.text()), 0, m_count);
+}
+
+void BuyPackRoom::OnEndEdit() { Choose(TypedCount()); }
+
+void BuyPackRoom::sliderValueChangeEvent() { Choose(slider_UI.value() - c_count); }
+
+void BuyPackRoom::Choose(std::int64_t rooms) {
+  rooms = std::max<std::int64_t>(std::min(rooms, ThePlayer().money / perPackPrice), 0);
+  slider_UI.SetValue(c_count + rooms);
+  m_Input_UI.SetText(ToText(rooms));
+  m_Hint_UI.SetRichText(Tr("tx_code_costBuyPack", SatMul(rooms, perPackPrice) / 10'000));
+}
+
+void BuyPackRoom::OnClickBuy() {
+  Player& player = ThePlayer();
+  const std::int64_t rooms = TypedCount();
+  if (player.money < SatMul(rooms, perPackPrice)) {
+    Sound().PlayOnClickButtonFailedSound();
+    m_notEnough_UI.Show();
+    buy_UI.Hide();
+    return;
+  }
+  Sound().PlayCostMoneySound();
+  player.BuyPackRoom(rooms, perPackPrice);
+  player.m_Pack->UpdatePackCount();
+  Hide();
+}
+
+}  // namespace qianfan

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "economy/market/goods_dialog.h"
+#include "economy/market/item_pack.h"
+
+namespace qianfan {
+
+// Sells goods from the warehouse: at this year's price, or, with a partner's perk, off the market.
+class SealController : public GoodsDialog {
+ public:
+  explicit SealController(Node* parent) : GoodsDialog(parent, "SellGoodsDialog") {}
+
+  void Open(const Item_Pack& entry);
+  void OnClickSealItem();
+
+  // One sale in a life may be doubled.
+  void ResetADTime() { leftADTime = leftADTime_default; }
+  void ReduceADTime() { --leftADTime; }
+
+ private:
+  void OnCountChanged(std::int64_t units) override;
+  void Preview(std::int64_t units, Money cost);
+  void RewardGain();
+  double UnitPrice() const;
+
+  Item_Pack m_pack_Data;
+  bool ifCanSeal = false;  // the market offers the good
+  Money sealPrice = 0;
+  bool tag_canMul = true;
+  int leftADTime_default = 1;
+  int leftADTime = leftADTime_default;
+
+  ui::Button btnSell{&offer, "btnSell", [this] { OnClickSealItem(); }};
+  Node cantSeal{this, "cantSeal", kHidden};
+};
+
+}  // namespace qianfan

@@ -1,0 +1,117 @@
+#include "foundation/loader/file_controller.h"
+
+#include <exception>
+#include <vector>
+
+#include "core/registry/game_data_controller.h"
+#include "core/registry/life_tables.h"
+#include "core/title/game_loading_controller.h"
+#include "core/title/game_strart_controller.h"
+#include "economy/economy_tables.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "foundation/effects/icon_gather_controller.h"
+#include "foundation/language/language_package.h"
+#include "foundation/tables/reade_data_csv.h"
+
+namespace qianfan {
+namespace {
+
+struct LoadStep {
+  std::vector<void (*)()> loaders;
+  float wait = 0.1f;
+};
+
+void BeginLoading() {
+  Registry().tag_onMain = true;
+  Registry().m_IconGatherController->SetAllDicIcon();
+}
+
+void LoadLanguageData() { LanguagePackage::instance->LoadLanguageData(FileController::instance->languageType); }
+
+// Before the talent tables refund an older version's purchases, so that the menu can still tell that they will.
+void LockTitleMenu() { Registry().m_GameStrartController->SetStartBtnUnenable(); }
+
+template <int dataNo>
+LoadStep WordList() {
+  return {{[] { LoadSensitiveWordsEvent(dataNo); }}, 0.05f};
+}
+
+// The order matters: later tables look things up in earlier ones.
+std::vector<LoadStep> LoadSteps() {
+  return {
+      /*  0 */ {{BeginLoading}, 1},
+      /*  1 */ {{LoadLanguageData, LoadBaseData, LockTitleMenu}},
+      /*  2 */ {{LoadIndustryData, LoadItemData}},
+      /*  3 */ {},
+      /*  4 */ {},
+      /*  5 */ {},
+      /*  6 */ {},
+      /*  7 */ {},
+      /*  8 */ {},
+      /*  9 */ {},
+      /* 10 */ {},
+      /* 11 */ {},
+      /* 12 */ {{LoadHealthData, LoadTriggerReputarionEventRateData, LoadReputarionEventData}},
+      /* 13 */ {{LoadRemarkJudgeData}},
+      /* 14 */ {{LoadRemarkContentData}},
+      /* 15 */ {{LoadScienceTree_Point_Data}},
+      /* 16 */ {},
+      /* 17 */ {},
+      /* 18 */ {},
+      /* 19 */ {},
+      /* 20 */ WordList<1>(),
+      /* 21 */ WordList<2>(),
+      /* 22 */ WordList<3>(),
+      /* 23 */ WordList<4>(),
+      /* 24 */ WordList<5>(),
+      /* 25 */ WordList<6>(),
+      /* 26 */ WordList<7>(),
+      /* 27 */ WordList<8>(),
+      /* 28 */ WordList<9>(),
+      /* 29 */ {},
+      /* 30 */ {},
+      /* 31 */ {},
+      /* 32 */ {},
+      /* 33 */ {},
+      /* 34 */ {},
+      /* 35 */ {{}, 0},
+  };
+}
+
+// Prepares the features that need every table.
+void Init() {}
+
+// A loader that fails costs its own table, never the start of the game.
+void RunLoader(void (*loader)()) {
+  try {
+    loader();
+  } catch (const std::exception& error) {
+    LogError(Format("a table failed to load: {0}", error.what()));
+  }
+}
+
+}  // namespace
+
+FileController::FileController(Node* parent, LanguageType language, GameLoadingController& loadingScreen)
+    : Component(parent, "FileController"),
+      Instanced(this),
+      languageType(language),
+      m_GameLoadingController(loadingScreen) {}
+
+void FileController::OnFirstFrame() {
+  ReadeData_CSV::GetInstance().SetDataPath(languageType);
+  LanguagePackage::instance->InitName(languageType);
+  StartTask(StartGame());
+}
+
+Task FileController::StartGame() {
+  for (const LoadStep& step : LoadSteps()) {
+    for (const auto loader : step.loaders) RunLoader(loader);
+    co_await Wait(step.wait);
+  }
+  RunLoader(Init);
+  m_GameLoadingController.EnterGame();
+}
+
+}  // namespace qianfan

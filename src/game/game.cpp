@@ -1,0 +1,32 @@
+#include "game/game.h"
+
+#include <utility>
+
+#include "core/hints/store_notice.h"
+#include "foundation/language/multi_language_ctrl.h"
+#include "game/game_scene.h"
+
+namespace qianfan {
+
+Game::Game(Host host, LanguageType language) : host_(std::move(host)), language_(language) {
+  const bool traditional = language == LanguageType::ChineseTraditional;
+  MultiLanguageCtrl::Instance().ChangeLanguagePack(traditional ? PlatLanguage::zh_TW : PlatLanguage::zh_CN);
+  scene_.root().Create<StoreNotice>();
+  scene_.root().Create<GameScene>(language);
+  scene_.Start();
+}
+
+Game::~Game() {
+  scene_.Quit();
+  Prefs().Save();
+}
+
+void Game::Tick(double seconds) {
+  if (!paused_) scene_.Tick(seconds);
+}
+
+void Game::Pause(bool paused) {
+  if (std::exchange(paused_, paused) != paused) scene_.Pause(paused);
+}
+
+}  // namespace qianfan

@@ -1,0 +1,59 @@
+#include "game/game_scene.h"
+
+#include "core/hints/game_hint_controller.h"
+#include "core/hints/main_hint_controller.h"
+#include "core/life/guid_controller.h"
+#include "core/life/ui_controller.h"
+#include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
+#include "core/settlement/game_over_ui_controller.h"
+#include "core/title/game_loading_controller.h"
+#include "core/title/game_strart_controller.h"
+#include "economy/industry/industry_controller.h"
+#include "economy/market/buy_controller.h"
+#include "economy/market/pack_control.h"
+#include "economy/market/seal_controller.h"
+#include "economy/market/shop_controller.h"
+#include "economy/top_up/add_money.h"
+#include "economy/top_up/watch_ad_add_money_new.h"
+#include "foundation/effects/icon_gather_controller.h"
+#include "foundation/loader/file_controller.h"
+#include "foundation/toolkit/button_controller.h"
+
+namespace qianfan {
+
+GameScene::GameScene(Node* parent, LanguageType language) : Node(parent, "GameScene") {
+  CreateCore();
+  CreateEconomy();
+
+  auto& loadingScreen = Create<GameLoadingController>();
+  Create<FileController>(language, loadingScreen);
+}
+
+void GameScene::CreateCore() {
+  auto& registry = Create<GameDataController>();
+  Create<GameSoundController>();
+  Create<ButtonController>();
+  Create<GameHintController>();
+  Create<MainHintController>();
+  registry.m_IconGatherController = &Create<IconGatherController>();
+  registry.m_GameStrartController = &Create<GameStrartController>();
+  registry.m_UIController = &Create<UIController>();
+  registry.m_Player = &registry.m_UIController->ui_obj.Create<Player>();
+  registry.m_GameOverUIController = &Create<GameOverUIController>();
+  Create<GuidController>();
+}
+
+void GameScene::CreateEconomy() {
+  GameDataController& registry = Registry();
+  UIController& screen = *registry.m_UIController;
+  registry.m_ShopCtrl = &screen.objMarket.Create<ShopController>();
+  ThePlayer().m_Pack = &screen.objMarket.Create<PackControl>();
+  registry.m_BuyController = &Create<BuyController>();
+  registry.m_SealController = &Create<SealController>();
+  registry.m_IndustryController = &screen.objIndustry.Create<IndustryController>();
+  Create<AddMoney>(screen.btnCinema);
+  Hints().watchADAddMoneyNew = &Create<WatchADAddMoneyNew>();
+}
+
+}  // namespace qianfan
