@@ -12,6 +12,7 @@ namespace qianfan::content {
 
 namespace {
 
+constexpr size_t kPackedHeaderRows = 3;
 constexpr size_t kLongestPackedCell = 0xFFFF;
 
 bool IsCommentRow(const SourceRow& row) { return row.cells[0].find("//") != std::string::npos; }
@@ -30,11 +31,10 @@ std::string Deflate(const std::string& bytes) {
 // Row count, column count and the cells, each after its length; all XOR-ed with the key, then deflated.
 std::string Pack(std::string_view header, const std::vector<SourceRow>& rows, const std::string& key,
                  Diagnostics& diagnostics) {
-  // The reader takes the names from the first of three header rows and skips the other two.
+  // The reader takes the names from the first header row and skips the others.
   const std::vector<std::string> names = Split(header, ',');
-  std::vector<SourceRow> all_rows = {{{}, names},
-                                     {{}, std::vector<std::string>(names.size(), "string")},
-                                     {{}, std::vector<std::string>(names.size())}};
+  std::vector<SourceRow> all_rows(kPackedHeaderRows);
+  for (SourceRow& row : all_rows) row.cells = names;
   all_rows.insert(all_rows.end(), rows.begin(), rows.end());
 
   std::string bytes;
