@@ -1,0 +1,51 @@
+#include "content_compiler/traditional.h"
+
+#include <SimpleConverter.hpp>
+
+#include "content_compiler/source.h"
+#include "content_compiler/strings.h"
+#include "content_compiler/unique_names.h"
+
+namespace qianfan::content {
+
+Traditional::Traditional(const std::filesystem::path& exceptions_file, Diagnostics& diagnostics)
+    : converter_(std::make_unique<opencc::SimpleConverter>("s2tw.json")) {
+  UniqueNames listed("word");
+  for (const auto& [place, cells] :
+       ReadRows(exceptions_file, "simplified,traditional,scope", LastColumn::kPlain, diagnostics)) {
+    const std::string& scope = cells[2];
+    if (cells[0].empty() || cells[1].empty()) {
+      diagnostics.Error(place, "the word is empty");
+    } else if (scope != "cell" && scope != "anywhere") {
+      diagnostics.Error(place, "the scope must be 'cell' or 'anywhere', not '{}'", scope);
+    } else if (listed.Add(cells[0], place, diagnostics)) {
+      (scope == "cell" ? whole_cells_ : words_)[cells[0]] = cells[1];
+    }
+  }
+}
+
+Traditional::~Traditional() = default;
+
+std::string Traditional::Convert(std::string_view cell) const {
+  if (IsAscii(cell)) return std::string(cell);
+  if (const auto whole = whole_cells_.find(cell); whole != whole_cells_.end()) return whole->second;
+
+  std::string converted;
+  while (true) {
+    // The leftmost exception wins, and of two that start together the longer, which sorts later.
+    const Exceptions::value_type* exception = nullptr;
+    size_t start = cell.size();
+    for (const auto& word : words_) {
+      if (const size_t at = cell.find(word.first); at <= start) {
+        start = at;
+        exception = &word;
+      }
+    }
+    converted += converter_->Convert(std::string(cell.substr(0, start)));
+    if (exception == nullptr) return converted;
+    converted += exception->second;
+    cell.remove_prefix(start + exception->first.size());
+  }
+}
+
+}  // namespace qianfan::content
