@@ -33,7 +33,8 @@ void PointToPointAni::Move() {
   randomPoint.x = startPoint.x + RandomReal(rdPositionMin_X, rdPositionMax_X);
   randomPoint.y = startPoint.y + RandomReal(rdPositionMin_Y, rdPositionMax_Y);
   SetPosition(startPoint);
-  Enter(Phase::kBurst);
+  // A coin that is still bursting carries on from the progress that it has made.
+  if (phase_ != Phase::kBurst) Enter(Phase::kBurst);
   Show();
 }
 
