@@ -15,6 +15,10 @@ int RoundToInt(double value);
 std::int64_t TruncToLong(double value);
 int TruncToInt(double value);
 
+// NaN becomes 0, and what is too large for `Real` (float or double) its largest value.
+template <class Real>
+Real Finite(double value);
+
 // Money arithmetic that stops at the 64-bit limits instead of wrapping round.
 Money SatAdd(Money a, Money b);
 Money SatSub(Money a, Money b);

@@ -46,6 +46,7 @@ void Node::Destroy() {
   Hide();
   destroyed_ = true;
   scene_->doomed_.push_back(this);
+  if (parent_) parent_->ChildDestroyed(*this);
 }
 
 std::string Node::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + "/" + name_ : name_; }
@@ -106,10 +107,11 @@ void Node::AnnounceCreation() {
   awake_ = true;
   Created();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->AnnounceCreation();
+  ready_ = true;
 }
 
 void Node::RefreshLive() {
-  const bool live = awake_ && active_ && (!parent_ || parent_->live_);
+  const bool live = ready_ && active_ && (!parent_ || parent_->live_);
   if (live == live_) return;
   live_ = live;
   if (live) BecomingLive();

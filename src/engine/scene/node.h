@@ -118,6 +118,7 @@ class Node {
   virtual void Created() {}
   virtual void BecomingLive() {}
   virtual void LiveChanged() {}
+  virtual void ChildDestroyed(const Node& /*child*/) {}
   virtual const Surface* AsSurface() const { return nullptr; }
 
   void Adopt(std::unique_ptr<Node> child);
@@ -140,6 +141,7 @@ class Node {
   bool selected_ = false;
   bool active_ = true;
   bool awake_ = false;
+  bool ready_ = false;  // it and all below it have had their OnCreate, so it may go live
   bool live_ = false;
   bool destroyed_ = false;
 };

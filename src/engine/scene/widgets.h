@@ -202,6 +202,8 @@ class List : public Node {
   auto end() const { return rows_.end(); }
 
  private:
+  void ChildDestroyed(const Node& child) override { std::erase(rows_, &child); }
+
   std::vector<Row*> rows_;
 };
 

@@ -1,0 +1,243 @@
+#include "engine/host/sqlite_store.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+
+namespace qianfan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What SQLite keeps beside a database. The newest saves are in the log until they are copied over.
+constexpr const char* kLogSuffix = "-wal";
+constexpr const char* kSideSuffixes[] = {kLogSuffix, "-shm", "-journal"};
+
+struct SqliteError : std::runtime_error {
+  explicit SqliteError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
+  // Our statements are fixed, so the generic error and a broken constraint mean that the table is not ours.
+  bool damage() const {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CONSTRAINT;
+  }
+
+  int code;
+};
+
+void CheckSqlite(int code) {
+  if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw SqliteError(code);
+}
+
+bool HoldsBytes(const fs::path& file) {
+  std::error_code error;
+  return fs::file_size(file, error) > 0 && !error;
+}
+
+// The lock is on the folder itself: that needs no writing, and it ends with the process however that ends.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+      const std::string reason = error ? error.message() : std::strerror(errno);
+      throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
+    }
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      close(descriptor_);
+      throw std::runtime_error("another copy of the game is already running on the data folder " + folder.string());
+    }
+  }
+  ~FolderLock() { close(descriptor_); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int descriptor_;
+};
+
+class Connection {
+ public:
+  using Rows = std::vector<std::vector<std::string>>;
+
+  Connection(const fs::path& file, std::string_view options, int flags) {
+    const std::string path = ReplaceAll(ReplaceAll(ReplaceAll(file.string(), "%", "%25"), "?", "%3F"), "#", "%23");
+    sqlite3* handle = nullptr;
+    const int code =
+        sqlite3_open_v2(fmt::format("file://{}?{}", path, options).c_str(), &handle, flags | SQLITE_OPEN_URI, nullptr);
+    handle_.reset(handle);
+    CheckSqlite(code);
+    if ((flags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(handle, "main")) throw SqliteError(SQLITE_READONLY);
+    FoldLogOnClose(false);
+    // The log's index then lives in memory, so that reading needs no room on the disk.
+    Run("PRAGMA locking_mode=EXCLUSIVE");
+  }
+
+  // Off until the file is known to be sound: a damaged one is to be kept just as it was found.
+  void FoldLogOnClose(bool fold) {
+    sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
+  }
+
+  Rows Run(const char* sql, std::initializer_list<std::string_view> texts = {}) {
+    sqlite3_stmt* statement = nullptr;
+    CheckSqlite(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    int index = 0;
+    for (const std::string_view text : texts) {
+      CheckSqlite(sqlite3_bind_text64(statement, ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    Rows rows;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(RowOf(statement));
+    CheckSqlite(code);
+    return rows;
+  }
+
+ private:
+  static std::vector<std::string> RowOf(sqlite3_stmt* statement) {
+    std::vector<std::string> row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+      row.emplace_back(bytes ? bytes : "", sqlite3_column_bytes(statement, column));
+    }
+    return row;
+  }
+
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, sqlite3_close};
+};
+
+}  // namespace
+
+class SqliteStore::Database {
+ public:
+  Database(const fs::path& folder, std::string& damagedFile)
+      : lock_(folder), file_(fs::absolute(folder) / "save.db"), damagedFile_(damagedFile) {}
+
+  // Only reads, so it works in a read-only folder and on a full disk. The first save opens the file for writing.
+  Values Load() {
+    try {
+      return ReadAll();
+    } catch (const SqliteError& error) {
+      // Going on without a save that may well be sound would end in overwriting it.
+      if (!error.damage()) throw std::runtime_error(fmt::format("cannot read {}: {}", file_.string(), error.what()));
+    }
+    damaged_ = true;
+    damagedFile_ = file_;
+    MoveAside();
+    return {};
+  }
+
+  std::optional<std::string> Save(const Values& values, const Keys& changed) {
+    if (damaged_ && !MoveAside()) return "the damaged " + file_.string() + " cannot be moved aside";
+    try {
+      Commit(values, changed);
+      return std::nullopt;
+    } catch (const SqliteError& error) {
+      damaged_ = error.damage();
+      if (damaged_ && connection_) connection_->FoldLogOnClose(false);
+      connection_.reset();  // rolls back; the next save begins afresh
+      return error.what();
+    }
+  }
+
+  bool damaged() const { return damaged_; }
+
+ private:
+  fs::path Beside(const char* suffix) const { return file_.string() + suffix; }
+
+  Values ReadAll() const {
+    const bool logged = HoldsBytes(Beside(kLogSuffix));
+    if (!HoldsBytes(file_)) {
+      if (logged) throw SqliteError(SQLITE_CORRUPT);
+      std::error_code error;
+      if (fs::status(file_, error).type() == fs::file_type::none) throw SqliteError(SQLITE_CANTOPEN);
+      return {};
+    }
+    // Neither way takes a lock or makes a file. "immutable" would overlook a log; the other needs one.
+    Connection reader(file_, logged ? "vfs=unix-none" : "immutable=1", SQLITE_OPEN_READONLY);
+    if (reader.Run("PRAGMA integrity_check") != Connection::Rows{{"ok"}}) throw SqliteError(SQLITE_CORRUPT);
+    Values values;
+    if (reader.Run("SELECT name FROM sqlite_schema").empty()) return values;
+    for (auto& row : reader.Run("SELECT key, value FROM prefs")) values.emplace(std::move(row[0]), std::move(row[1]));
+    return values;
+  }
+
+  void Connect() {
+    connection_.emplace(file_, "", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    connection_->Run("PRAGMA journal_mode=WAL");
+    connection_->Run("PRAGMA synchronous=NORMAL");
+    connection_->Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    connection_->FoldLogOnClose(true);
+  }
+
+  void Commit(const Values& values, const Keys& changed) {
+    const bool fresh = !connection_;
+    if (fresh) Connect();
+    connection_->Run("BEGIN");
+    for (const std::string& key : changed) {
+      if (!values.contains(key)) connection_->Run("DELETE FROM prefs WHERE key = ?", {key});
+    }
+    for (const auto& [key, value] : values) {
+      // A newly opened file may be a new file, which lacks the unchanged keys too.
+      if (!fresh && !changed.contains(key)) continue;
+      connection_->Run("INSERT INTO prefs VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2", {key, value});
+    }
+    connection_->Run("COMMIT");
+  }
+
+  std::string UnusedName() const {
+    for (int number = 1;; ++number) {
+      const std::string name = file_.parent_path() / fmt::format("save.damaged-{}.db", number);
+      std::error_code ignored;
+      bool used = fs::exists(name, ignored);
+      for (const char* suffix : kSideSuffixes) used |= fs::exists(name + suffix, ignored);
+      if (!used) return name;
+    }
+  }
+
+  // The side files go first: SQLite would delete a log that it found without its database.
+  bool MoveAside() {
+    const std::string name = UnusedName();
+    const auto move = [&](const char* suffix) {
+      std::error_code error;
+      fs::rename(Beside(suffix), name + suffix, error);
+      return !error || error == std::errc::no_such_file_or_directory;
+    };
+    if (!std::ranges::all_of(kSideSuffixes, move) || !move("")) return false;
+    LogWarning("the damaged save was moved to " + name);
+    damagedFile_ = name;
+    damaged_ = false;
+    return true;
+  }
+
+  FolderLock lock_;
+  fs::path file_;
+  std::string& damagedFile_;
+  bool damaged_ = false;  // and still in its place
+  std::optional<Connection> connection_;
+};
+
+SqliteStore::SqliteStore(const std::filesystem::path& folder)
+    : database_(std::make_unique<Database>(folder, damagedFile)) {
+  Restore(database_->Load());
+}
+
+SqliteStore::~SqliteStore() = default;
+
+std::optional<std::string> SqliteStore::Write(const Values& values, const Keys& changed) {
+  const auto failure = database_->Save(values, changed);
+  // Memory holds everything, so a file that was damaged during play can be replaced without loss.
+  return failure && database_->damaged() ? database_->Save(values, changed) : failure;
+}
+
+}  // namespace qianfan

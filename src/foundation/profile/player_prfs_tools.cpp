@@ -1,0 +1,46 @@
+#include "foundation/profile/player_prfs_tools.h"
+
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+
+namespace qianfan {
+namespace {
+
+// A failure is the store's to report, and to make good at the next save.
+void StoreProfile(const LocalSelfJsonData& profile) {
+  Prefs().SetString(PlayerPrfsTools::kKey, ToJson(profile));
+  Prefs().Save();
+}
+
+std::string SideKeyFor(std::string_view key, std::string_view text) {
+  for (int number = 1;; ++number) {
+    std::string sideKey = Format("{0}.unreadable.{1}", key, number);
+    if (!Prefs().HasKey(sideKey) || Prefs().GetString(sideKey) == text) return sideKey;
+  }
+}
+
+}  // namespace
+
+void PlayerPrfsTools::SaveUserData(const LocalSelfJsonData& t_PlayData) {
+  if (&t_PlayData != &PlayData) PlayData = t_PlayData;
+  StoreProfile(PlayData);
+}
+
+void PlayerPrfsTools::GetUserData() {
+  if (auto stored = ReadInnerJson<LocalSelfJsonData>(kKey, Prefs().GetString(kKey))) PlayData = std::move(*stored);
+}
+
+void PlayerPrfsTools::CreateLocalSelfDefaultData() {
+  if (!Prefs().HasKey(kKey)) StoreProfile({});
+  GetUserData();
+}
+
+void KeepUnreadable(std::string_view key, std::string_view text) {
+  const std::string sideKey = SideKeyFor(key, text);
+  LogWarning(Format("{0} cannot be read; its text is kept as {1}", key, sideKey));
+  Prefs().SetString(sideKey, std::string(text));
+  Prefs().Save();
+}
+
+}  // namespace qianfan
