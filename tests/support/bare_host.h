@@ -7,30 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "driver/driver.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/scene/scene.h"
 #include "foundation/singleton.h"
 
 namespace qianfan {
-
-// Notes what would be heard.
-class NotingAudio : public Audio {
- public:
-  void Play(const std::string& sound, float volume, bool /*loop*/) override {
-    played.push_back(sound);
-    playing[sound] = volume;
-  }
-  void PlayOneShot(const std::string& sound, float /*volume*/) override { played.push_back(sound); }
-  void Stop(const std::string& sound) override { playing.erase(sound); }
-  void SetVolume(const std::string& sound, float volume) override {
-    if (playing.contains(sound)) playing[sound] = volume;
-  }
-
-  std::vector<std::string> played;
-  // The volume of each sound that was started and not stopped.
-  std::map<std::string, float> playing;
-};
 
 // An empty scene on a host without content, for parts that need no game. An error that a test does not take fails it.
 class BareHostTest : public testing::Test {

@@ -38,8 +38,7 @@ inline ui::Action Click(ui::Action action) {
 class MessagePanel : public Dialog {
  public:
   // `look` picks the icon: see MessagePanel.qml.
-  MessagePanel(Node* parent, std::string name, std::string look, ui::Action afterwards = {},
-               Layer layer = Layer::kHint)
+  MessagePanel(Node* parent, std::string name, std::string look, ui::Action afterwards = {}, Layer layer = Layer::kHint)
       : Dialog(parent, std::move(name), layer), afterwards_(std::move(afterwards)) {
     SetView("MessagePanel");
     SetLook(std::move(look));

@@ -7,7 +7,7 @@
 #include "core/life/identity_controller.h"
 #include "engine/base/numbers.h"
 #include "engine/base/signal.h"
-#include "foundation/toolkit/guarded_tabs.h"
+#include "foundation/toolkit/science_tree_tabs.h"
 
 namespace qianfan {
 

@@ -72,7 +72,8 @@ bool Player::GetSealItemTagMul(const std::string& itemName) const {
 }
 
 int Player::GetIndexByName(const std::string& itemName) const {
-  const auto found = std::ranges::find_if(m_Items, [&](const Item_Pack& entry) { return entry.data->name == itemName; });
+  const auto found =
+      std::ranges::find_if(m_Items, [&](const Item_Pack& entry) { return entry.data->name == itemName; });
   return found == m_Items.end() ? -1 : static_cast<int>(found - m_Items.begin());
 }
 

@@ -67,7 +67,8 @@ void LoadSensitiveWordsEvent(int dataNo) {
   ReadeData_CSV& reader = ReadeData_CSV::GetInstance();
   reader.LoadFile(Format("sensitiveWords/words_{0:D2}", dataNo));
   if (dataNo == 1) Registry().SensitiveWords_Data.clear();
-  for (const auto& row : reader.m_ArrayData) Registry().SensitiveWords_Data.push_back(ReplaceAll(Trim(row[0]), " ", ""));
+  for (const auto& row : reader.m_ArrayData)
+    Registry().SensitiveWords_Data.push_back(ReplaceAll(Trim(row[0]), " ", ""));
 }
 
 }  // namespace qianfan

@@ -62,7 +62,8 @@ void GameStrartController::SetStartBtnUnenable() {
 
 void GameStrartController::EnableOnly(std::initializer_list<const ui::Button*> buttons) {
   for (Node* child : menu.children()) {
-    if (auto* button = dynamic_cast<ui::Button*>(child)) button->SetInteractable(std::ranges::count(buttons, button) > 0);
+    if (auto* button = dynamic_cast<ui::Button*>(child))
+      button->SetInteractable(std::ranges::count(buttons, button) > 0);
   }
 }
 

@@ -16,7 +16,7 @@ class SelfSummaryController : public Popup {
 
  private:
   void OnActivate() override;
-  void TextAddContent(const std::string& line) { tx.Append(line + "\n"); }
+  void TextAddContent(const std::string& line) { tx.Append(tx.text().empty() ? line : "\n" + line); }
 
   ui::Text txName{this, "txName"};
   ui::Text tx{this, "tx"};

@@ -30,6 +30,8 @@ void IndustryData::LoadPriceDataByAppointment(float F_Min_Change, float F_Max_Ch
   F_Max += F_Max_Change;
 }
 
-double IndustryData::GetIncomK() const { return (income + static_cast<float>(ThePlayer().industryRateOfReturn)) / 100.0f; }
+double IndustryData::GetIncomK() const {
+  return (income + static_cast<float>(ThePlayer().industryRateOfReturn)) / 100.0f;
+}
 
 }  // namespace qianfan

@@ -75,7 +75,9 @@ void Item_Shop::TakeLevel(GoodsPriceState level, bool lowIsGoodNews) {
   }
 }
 
-void Item_Shop::ResetShopItemPriceForDailyEvent(double multiple) { SetPrice(RoundToInt(data->currentPrice * multiple)); }
+void Item_Shop::ResetShopItemPriceForDailyEvent(double multiple) {
+  SetPrice(RoundToInt(data->currentPrice * multiple));
+}
 
 void Item_Shop::SetPrice(int newPrice) {
   price = newPrice;

@@ -100,7 +100,7 @@ FileController::FileController(Node* parent, LanguageType language, GameLoadingC
       m_GameLoadingController(loadingScreen) {}
 
 void FileController::OnFirstFrame() {
-  ReadeData_CSV::GetInstance().SetDataPath(languageType);
+  ReadeData_CSV::GetInstance().SetDataPath(static_cast<int>(languageType));
   LanguagePackage::instance->InitName(languageType);
   StartTask(StartGame());
 }

@@ -40,4 +40,12 @@ class TableRow {
 // Loads a table of the current script and returns its rows below the header. They last until the next load.
 std::vector<TableRow> LoadTable(const std::string& name);
 
+// Loads a table and makes one record of each row with `read`.
+template <class Read>
+auto LoadRecords(const std::string& name, Read read) {
+  std::vector<std::invoke_result_t<Read, const TableRow&>> records;
+  for (const TableRow& row : LoadTable(name)) records.push_back(read(row));
+  return records;
+}
+
 }  // namespace qianfan

@@ -25,7 +25,9 @@ class CountPicker : public Node {
     slider_UI.SetValue(count);
     sliderValueChangeEvent();
   }
-  std::int64_t count() const { return std::clamp(ParseCount(input_UI.text()), slider_UI.minimum(), slider_UI.maximum()); }
+  std::int64_t count() const {
+    return std::clamp(ParseCount(input_UI.text()), slider_UI.minimum(), slider_UI.maximum());
+  }
   void SetInteractable(bool interactable) {
     input_UI.SetInteractable(interactable);
     slider_UI.SetInteractable(interactable);

@@ -1,0 +1,5 @@
+// Starts a rewarded video.
+PrimaryButton {
+    emoji: "🎬"
+    face: Theme.dusk
+}

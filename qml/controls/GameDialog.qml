@@ -1,0 +1,106 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Qianfan
+
+// A card over the dimmed screen: a round icon, a title, a column that scrolls if it must, and a row of buttons.
+View {
+    id: dialog
+
+    property string titleKey
+    property string title: Lang.text(titleKey)
+    // The icon: a fixed emoji, or a node's picture.
+    property string emoji
+    property NodeRef iconNode
+    // Its node is a Popup. The close button is a cross, or, given a caption, the first of the buttons.
+    property bool closable: true
+    property string cancelKey
+    property int cardWidth: 380
+    property alias spacing: body.spacing
+    property alias buttons: buttonRow.data
+    // Whatever is drawn over the card, in the screen's coordinates.
+    property alias overlay: front.data
+    default property alias content: body.content
+
+    readonly property bool hasIcon: emoji !== "" || !!iconNode
+
+    dismissNode: closable ? child("close_Btn") : null
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.shade
+
+        Blocker {}
+    }
+    Rectangle {
+        id: card
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: dialog.hasIcon ? 12 : 0
+        width: dialog.cardWidth
+        height: Math.min(column.implicitHeight + column.anchors.topMargin + 24, Theme.screenHeight - 112)
+        radius: 16
+        color: Theme.card
+        border.color: Theme.edge
+
+        NumberAnimation on scale {
+            running: dialog.visible
+            from: 0.92
+            to: 1
+            duration: Theme.quick
+            easing.type: Easing.OutCubic
+        }
+
+        IconTile {
+            visible: dialog.hasIcon
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -size / 2
+            size: 76
+            radius: size / 2
+            border.color: Theme.card
+            border.width: 4
+            node: dialog.iconNode
+            emoji: dialog.emoji
+        }
+        ColumnLayout {
+            id: column
+
+            anchors.fill: parent
+            anchors.margins: 24
+            anchors.topMargin: dialog.hasIcon ? 48 : 24
+            spacing: 12
+
+            Label {
+                visible: text !== ""
+                text: dialog.title
+                size: Theme.heading
+                bold: true
+                horizontalAlignment: Text.AlignHCenter
+                Layout.fillWidth: true
+            }
+            ScrollArea { id: body }
+            RowLayout {
+                id: buttonRow
+
+                visible: children.length > 1 || dialog.cancelKey !== ""
+                spacing: Theme.margin
+                Layout.topMargin: 4
+
+                Repeater {
+                    model: dialog.cancelKey !== "" ? 1 : 0
+                    delegate: QuietButton { node: dialog.dismissNode; textKey: dialog.cancelKey }
+                }
+            }
+        }
+        Repeater {
+            model: dialog.closable && dialog.cancelKey === "" ? 1 : 0
+            delegate: GlyphButton { x: card.width - width - 2; y: 2; node: dialog.dismissNode; glyph: "×" }
+        }
+    }
+    Item {
+        id: front
+
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,4 @@
+PrimaryButton {
+    face: Theme.gold
+    ink: Theme.ink
+}

@@ -1,0 +1,5 @@
+Label {
+    size: Theme.heading
+    bold: true
+    font.family: Theme.serif
+}

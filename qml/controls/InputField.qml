@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Qianfan
+
+Rectangle {
+    id: field
+
+    required property NodeRef node
+    property int size: Theme.large
+    property bool digitsOnly: false
+    // For a view's `firstFocus`.
+    readonly property Item editor: input
+
+    visible: node.visible
+    implicitHeight: 48
+    radius: 10
+    color: Theme.paper
+    border.color: input.activeFocus ? Theme.accent : Theme.edge
+    Layout.fillWidth: true
+
+    Connections {
+        target: field.node
+
+        function onChanged() {
+            if (input.text !== field.node.text)
+                input.text = field.node.text;
+        }
+    }
+    Label {
+        anchors.fill: input
+        visible: input.text === "" && input.preeditText === ""
+        horizontalAlignment: Text.AlignHCenter
+        text: field.node.placeholder
+        quiet: true
+        opacity: 0.6
+    }
+    TextInput {
+        id: input
+
+        anchors.fill: parent
+        anchors.margins: 6
+        clip: true
+        enabled: field.node.interactable
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.ink
+        selectionColor: Theme.gold
+        selectedTextColor: Theme.ink
+        selectByMouse: true
+        font.family: Theme.sans
+        font.pixelSize: field.size
+        font.bold: true
+        inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
+        // It does not blink, so that a still screen stays still.
+        cursorDelegate: Rectangle { visible: input.activeFocus; width: 2; color: Theme.accent }
+
+        Component.onCompleted: text = field.node.text
+        onTextEdited: field.node.type(text)
+        onEditingFinished: field.node.endEdit()
+    }
+}

@@ -1,0 +1,4 @@
+PrimaryButton {
+    face: Theme.edge
+    ink: Theme.ink
+}

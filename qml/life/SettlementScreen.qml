@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+View {
+    id: screen
+
+    confirmNode: child("Ok_Button").visible ? child("Ok_Button") : child("tapArea")
+    dismissNode: confirmNode
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+
+        Blocker {}
+    }
+    Pressable { anchors.fill: parent; node: screen.child("tapArea") }
+    Picture { width: screen.width; height: 200; sprite: "settlement_banner"; fillMode: Image.PreserveAspectCrop }
+    ColumnLayout {
+        x: 24
+        y: 20
+        width: screen.width - 48
+        spacing: 0
+
+        Heading { textKey: "tx_ui_settlement"; ink: Theme.lightInk; Layout.alignment: Qt.AlignHCenter }
+        Amount { node: screen.child("txTotal"); size: 38; ink: Theme.gold; horizontalAlignment: Text.AlignHCenter }
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        anchors.topMargin: 216
+        spacing: 12
+
+        ScrollArea {
+            onContentHeightChanged: showEnd()
+            onHeightChanged: showEnd()
+
+            Paragraph { node: screen.child("record_UI"); horizontalAlignment: Text.AlignLeft; size: 15; lineHeight: 1.3 }
+        }
+        Card {
+            visible: screen.child("evaluation_UI").text !== ""
+
+            Label { textKey: "tx_ui_epitaph"; size: Theme.small; ink: Theme.accent; Layout.alignment: Qt.AlignHCenter }
+            Paragraph { node: screen.child("evaluation_UI"); font.family: Theme.serif; size: 17; bold: true }
+        }
+        Paragraph {
+            visible: !screen.child("Ok_Button").visible && screen.node.look !== "share"
+            textKey: "tx_ui_tapToSkip"
+            size: Theme.small
+            quiet: true
+        }
+        RowLayout {
+            spacing: Theme.margin
+
+            PrimaryButton { node: screen.child("Ok_Button"); textKey: "tx_ui_liveAgain" }
+        }
+    }
+}

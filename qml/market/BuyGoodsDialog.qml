@@ -1,0 +1,6 @@
+import "../controls"
+
+TradeDialog {
+    actionKey: "tx_ui_buy"
+    confirmNode: child("btnBuy")
+}

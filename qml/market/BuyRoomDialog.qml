@@ -1,0 +1,20 @@
+import "../controls"
+
+GameDialog {
+    id: dialog
+
+    emoji: "📦"
+    titleKey: "tx_ui_moreRoom"
+    cancelKey: "tx_ui_cancel"
+    confirmNode: child("btnBuy")
+    buttons: PrimaryButton { node: dialog.confirmNode; textKey: "tx_ui_build" }
+
+    Group {
+        node: dialog.child("buy_UI")
+
+        Paragraph { node: dialog.child("txPrice"); size: 15; quiet: true }
+        CountPicker { node: dialog.child("buy_UI") }
+        Paragraph { node: dialog.child("m_Hint_UI"); bold: true }
+    }
+    Paragraph { visible: dialog.child("m_notEnough_UI").visible; textKey: "tx_code_NotEnoughMoney_tip"; ink: Theme.rise }
+}

@@ -1,0 +1,14 @@
+import "../controls"
+
+GameDialog {
+    id: dialog
+
+    emoji: "🔄"
+    titleKey: "tx_ui_refreshTitle"
+    buttons: [
+        DiamondButton { node: dialog.child("btnDiamond"); textKey: "tx_ui_refresh" }
+    ]
+
+    Paragraph { textKey: "tx_ui_refreshOffer" }
+    Paragraph { node: dialog.child("txAdTime"); size: 14; quiet: true }
+}

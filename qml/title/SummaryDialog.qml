@@ -1,0 +1,16 @@
+import QtQuick
+import "../controls"
+
+GameDialog {
+    id: dialog
+
+    emoji: "👤"
+    title: child("txName").text
+    buttons: QuietButton { node: dialog.child("btnRename"); textKey: "tx_ui_rename" }
+
+    Card {
+        color: Theme.paper
+
+        Paragraph { node: dialog.child("tx"); horizontalAlignment: Text.AlignLeft; lineHeight: 1.3; size: 15 }
+    }
+}

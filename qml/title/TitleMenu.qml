@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+View {
+    id: menu
+
+    confirmNode: child("btnStart")
+
+    Cover {}
+    Item {
+        anchors.fill: parent
+        visible: menu.child("menu").visible
+
+        RowLayout {
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+
+            Pill { emoji: "🧬"; text: menu.child("txPoint").text }
+            Pill { emoji: "💎"; text: menu.child("txDiamond").text }
+            Spacer {}
+            PillButton { node: menu.child("btnSummary"); emoji: "👤" }
+            PillButton { node: menu.child("btnSound"); emoji: node.selected ? "🔊" : "🔇" }
+            PillButton { node: menu.child("btnSetting"); emoji: "⚙️" }
+        }
+        ColumnLayout {
+            x: 75
+            y: 556
+            width: 300
+            spacing: 12
+
+            PrimaryButton {
+                node: menu.confirmNode
+                textKey: "tx_ui_startLife"
+                size: 24
+                implicitHeight: 64
+
+                Pointer { x: 240; y: 28; node: menu.child("guidTouch_Obj") }
+            }
+            // The other ways to play.
+            RowLayout {
+                spacing: 12
+            }
+        }
+        // What lasts across lives.
+        RowLayout {
+            y: 716
+            width: parent.width
+            spacing: 0
+        }
+    }
+}

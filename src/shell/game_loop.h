@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include "game/game.h"
+#include "shell/game_window.h"
+
+namespace qianfan {
+
+// Ticks the game in real time: every frame while something moves, seldom while the screen is still, and not at all
+// while the window is minimised.
+class GameLoop : public QObject {
+ public:
+  GameLoop(Game& game, GameWindow& window);
+  ~GameLoop() override;
+
+ private:
+  void Tick();
+  void Hurry();
+  void SetMinimised(bool minimised);
+
+  Game& game_;
+  GameWindow& window_;
+  QTimer timer_;
+  QElapsedTimer sinceTick_;
+  QElapsedTimer sinceChange_;
+};
+
+}  // namespace qianfan

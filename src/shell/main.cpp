@@ -1,0 +1,69 @@
+#include <sys/signalfd.h>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <exception>
+#include <iostream>
+
+#include "engine/base/log.h"
+#include "engine/host/sqlite_store.h"
+#include "game/game.h"
+#include "shell/game_loop.h"
+#include "shell/game_window.h"
+#include "shell/options.h"
+#include "shell/qt_audio.h"
+#include "shell/qt_desktop.h"
+
+namespace qianfan {
+namespace {
+
+// Ctrl+C and a logout end the game as the close button does. Call it before any thread starts.
+int DivertQuitSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+  sigprocmask(SIG_BLOCK, &signals, nullptr);
+  return signalfd(-1, &signals, SFD_CLOEXEC);
+}
+
+int Play(const Options& options, int argc, char** argv) {
+  ContentFiles content(ShareFolder() / "content");
+  if (!std::filesystem::is_directory(content.folder())) {
+    throw std::runtime_error("the content folder is missing: " + content.folder().string());
+  }
+  Settings settings = Settings::Load(content.folder() / "settings.json");
+  if (options.settingsFile) settings.Override(*options.settingsFile);
+  SqliteStore store(options.dataFolder);
+  LogToFile(options.dataFolder / "qianfan.log");
+
+  const int quitSignals = DivertQuitSignals();
+  const QGuiApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName("qianfan");
+  const QSocketNotifier quitNotifier(quitSignals, QSocketNotifier::Read);
+  QObject::connect(&quitNotifier, &QSocketNotifier::activated, &QCoreApplication::quit);
+
+  SystemClock clock;
+  SeededRandom random(options.seed);
+  QtAudio audio(content.folder() / "sounds");
+  QtDesktop desktop;
+  Game game({settings, content, store, clock, random, audio, desktop, options.dataFolder}, options.language);
+  GameWindow window(options.language);
+  const GameLoop loop(game, window);
+  window.window().show();
+  return QGuiApplication::exec();
+}
+
+}  // namespace
+}  // namespace qianfan
+
+int main(int argc, char** argv) {
+  try {
+    const auto options = qianfan::Options::Parse(QStringList(argv, argv + argc));
+    if (!options.answer) return qianfan::Play(options, argc, argv);
+    std::cout << *options.answer << '\n';
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "qianfan: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,40 @@
+#include "economy/market/buy_controller.h"
+
+#include "support/game_test.h"
+
+namespace qianfan {
+namespace {
+
+class BuyGoodsTest : public GameTest {
+ protected:
+  BuyGoodsTest() {
+    // The first goods leave the draw, so that the market is 进口车, 白酒 (1,000), 种子, 域名, 玉石.
+    for (const int goodsLeft : {8, 7, 6}) random.Always(0, goodsLeft, 0);
+    StartInLife();
+    ThePlayer().money = 10'500;
+  }
+};
+
+TEST_F(BuyGoodsTest, OffersAllThatCashAllowsAndCostsOneHealth) {
+  Press("m_ShopItems/1");
+  EXPECT_EQ(TextOf("input_UI"), "10");
+  Drag("slider_UI", 4);
+  Press("btnBuy");
+
+  EXPECT_EQ(ThePlayer().money, 6'500);
+  EXPECT_EQ(ThePlayer().health, 99);
+  EXPECT_EQ(TextOf("packRows/0/count_UI"), "4");
+}
+
+TEST_F(BuyGoodsTest, WhateverIsTypedBecomesACountWithinTheOffer) {
+  const std::pair<const char*, const char*> cases[] = {{"", "0"},  {"十", "0"},  {"-3", "0"},
+                                                       {"7", "7"}, {"11", "10"}, {"99999999999999999999999", "10"}};
+  Press("m_ShopItems/1");
+  for (const auto& [typed, count] : cases) {
+    Type("input_UI", typed);
+    EXPECT_EQ(TextOf("input_UI"), count) << typed;
+  }
+}
+
+}  // namespace
+}  // namespace qianfan

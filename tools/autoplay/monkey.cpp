@@ -1,0 +1,104 @@
+#include "autoplay/monkey.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
+
+namespace qianfan {
+namespace {
+
+constexpr std::array kJunk{"",
+                           " ",
+                           "0",
+                           "1",
+                           "7",
+                           "100",
+                           "-5",
+                           "1e9",
+                           "3.5",
+                           "1,000",
+                           "99999999999999999999999",
+                           "阿帆",
+                           "　",
+                           "{0}",
+                           "%s%n",
+                           "<b>",
+                           "</color>",
+                           "\"'\\",
+                           "😀😀😀",
+                           "一二三四五六七八九十"};
+
+}  // namespace
+
+void Monkey::Step() {
+  if (upsets && OneIn(1000)) return Upset();
+  if (windfalls && OneIn(300)) GrantWindfall();
+  ui::Control& control = Choose(session.UsableControls());
+  if (auto* button = dynamic_cast<ui::Button*>(&control)) Work(*button);
+  if (auto* slider = dynamic_cast<ui::Slider*>(&control)) Work(*slider);
+  if (auto* input = dynamic_cast<ui::Input*>(&control)) Work(*input);
+}
+
+ui::Control& Monkey::Choose(const std::vector<ui::Control*>& controls) {
+  std::vector<double> weights;
+  for (const ui::Control* control : controls) weights.push_back(WeightOf(*control, std::ssize(controls)));
+  double left = session.dice.Real(0, 1) * std::reduce(weights.begin(), weights.end());
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if ((left -= weights[i]) < 0) return *controls[i];
+  }
+  return *controls.back();
+}
+
+// Lives must move on and seldom end early, and a screen with many buttons must still be left.
+double Monkey::WeightOf(const ui::Control& control, double others) const {
+  constexpr int kStillNew = 3;
+  const std::string& name = control.name();
+  if (name == "btnAheadRetired") return 0.03;
+  if (name == "btnNextYear" || name == "btnStart") return 1 + others / 4;
+  if (name == "close_Btn") return 0.5 + others / 10;
+  const auto* button = dynamic_cast<const ui::Button*>(&control);
+  return button && session.TimesPressed(*button) < kStillNew ? 5 : 1;
+}
+
+void Monkey::Work(ui::Button& button) {
+  const std::string path = button.Path();
+  button.PointerDown();
+  if (OneIn(30)) {
+    // While it is held, the button may go with its row.
+    session.Run(2);
+    if (std::ranges::count(session.UsableControls(), &button) == 0 || button.Path() != path) return;
+  }
+  button.PointerUp();
+  session.Press(button);
+}
+
+void Monkey::Work(ui::Slider& slider) {
+  const std::array values{slider.minimum(), slider.maximum(), session.dice.Int(slider.minimum(), slider.maximum())};
+  slider.Drag(values[session.dice.Int(0, values.size())]);
+}
+
+void Monkey::Work(ui::Input& input) {
+  input.Type(kJunk[session.dice.Int(0, kJunk.size())]);
+  if (!OneIn(4)) input.EndEdit();
+}
+
+void Monkey::Upset() {
+  if (OneIn(4)) return session.Launch();
+  const bool minimised = OneIn(2);
+  session.game().Pause(minimised);
+  session.clock.now += std::chrono::minutes(session.dice.Int(-600, 3000));
+  session.game().Pause(false);
+}
+
+void Monkey::GrantWindfall() {
+  Profile().diamond += 200;
+  Profile().sciencePoint += 2000;
+  SaveProfile();
+  if (Registry().isGameStart) ThePlayer().Earn(TruncToLong(std::pow(10.0, session.dice.Real(5, 12))));
+}
+
+}  // namespace qianfan

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "autoplay/policy.h"
+
+namespace qianfan {
+
+// Presses anything and types junk, with a liking for what it has seldom pressed.
+class Monkey : public Policy {
+ public:
+  using Policy::Policy;
+  void Step() override;
+
+  // Now and then the game is restarted or minimised, or the calendar jumps.
+  bool upsets = false;
+  // Now and then it is handed cash, diamonds and points, so that it gets to what only the rich see.
+  bool windfalls = false;
+
+ private:
+  bool OneIn(int chances) { return session.dice.Int(0, chances) == 0; }
+  ui::Control& Choose(const std::vector<ui::Control*>& controls);
+  double WeightOf(const ui::Control& control, double others) const;
+  void Work(ui::Button& button);
+  void Work(ui::Slider& slider);
+  void Work(ui::Input& input);
+  void Upset();
+  void GrantWindfall();
+};
+
+}  // namespace qianfan

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "autoplay/policy.h"
+
+namespace qianfan {
+
+// Only moves on: it answers every dialog in the cheapest way and presses "next year".
+class Passive : public Policy {
+ public:
+  explicit Passive(Session& played) : Policy(played) { session.SkipFirstSteps(); }
+  void Step() override;
+};
+
+}  // namespace qianfan

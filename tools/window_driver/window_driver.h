@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/driver.h"
+
+class QQuickItem;
+
+namespace qianfan {
+
+class GameWindow;
+
+// Starts Qt for a program that drives windows, offscreen unless QT_QPA_PLATFORM says otherwise. From then on every
+// warning of Qt or QML is logged as an error, and animations run on the drivers' virtual clock.
+class OffscreenApp {
+ public:
+  OffscreenApp();
+  ~OffscreenApp();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+// A driver whose game is drawn in the real window.
+class WindowDriver : public Driver {
+ public:
+  enum class Key { kEnter, kEscape };
+
+  explicit WindowDriver(std::uint64_t seed = 1);
+  ~WindowDriver() override;
+
+  // Brings the window up to date and lets its animations end. No game time passes.
+  void Settle();
+  void SavePicture(const std::filesystem::path& file);
+  // Logs an error for each shown widget that nothing draws and each text key on the screen.
+  void CheckDrawing();
+
+  // Real events: a click on whatever draws the node, text through the input method, a key.
+  void Click(std::string_view path);
+  void Compose(const std::string& text);
+  void Hit(Key key);
+
+ private:
+  void GameChanged(Game* game) override;
+  std::vector<QQuickItem*> VisibleItems() const;
+
+  std::unique_ptr<GameWindow> window_;
+};
+
+}  // namespace qianfan
