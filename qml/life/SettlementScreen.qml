@@ -16,21 +16,14 @@ View {
     }
     Pressable { anchors.fill: parent; node: screen.child("tapArea") }
     Picture { width: screen.width; height: 200; sprite: "settlement_banner"; fillMode: Image.PreserveAspectCrop }
-    ColumnLayout {
-        x: 24
-        y: 20
-        width: screen.width - 48
-        spacing: 0
-
-        Heading { textKey: "tx_ui_settlement"; ink: Theme.lightInk; Layout.alignment: Qt.AlignHCenter }
-        Amount { node: screen.child("txTotal"); size: 38; ink: Theme.gold; horizontalAlignment: Text.AlignHCenter }
-    }
+    Heading { x: 24; y: 16; textKey: "tx_ui_settlement"; size: 26; ink: Theme.lightInk }
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 24
-        anchors.topMargin: 216
+        anchors.topMargin: 208
         spacing: 12
 
+        Amount { node: screen.child("txTotal"); size: 38; ink: Theme.accent; horizontalAlignment: Text.AlignHCenter }
         ScrollArea {
             onContentHeightChanged: showEnd()
             onHeightChanged: showEnd()
