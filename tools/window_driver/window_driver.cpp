@@ -12,6 +12,11 @@
 #include "shell/bridge/node_ref.h"
 #include "shell/game_window.h"
 
+// The fonts keep their caches, and the software renderer a closed window's last textures, until the process ends.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Quick\nleak:ExternalRefCountData::getAndRef\n";
+}
+
 namespace qianfan {
 namespace {
 
