@@ -13,6 +13,7 @@
 #include "foundation/language/language_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
+#include "progression/achievements/achievement_controller.h"
 
 namespace qianfan {
 namespace {
@@ -99,6 +100,10 @@ void UIController::ArmGuides() {
 void UIController::EndYear() {
   Player& player = ThePlayer();
   DrawAges();
+  if (!Registry().isill) {
+    Achievements().YoungAndPromising(Registry().year, player.GetTotalMoney());
+    Achievements().BeFamousLateInLife(Registry().year, player.GetTotalMoney());
+  }
   player.ClearListItemName();
   player.RecordByTotalMoney();
   player.ShowIdleAboutIcon();

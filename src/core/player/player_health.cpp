@@ -8,6 +8,7 @@
 #include "engine/base/thresholds.h"
 #include "engine/host/host.h"
 #include "foundation/language/language_controller.h"
+#include "progression/achievements/achievement_controller.h"
 
 namespace qianfan {
 
@@ -76,6 +77,7 @@ void Player::GetIll() {
     ShowIllState(true);
     Hints().ShowIsill(currentillTime);
     ++GameProcessData::Instance().goToHospitalTimes;
+    Achievements().GotoHospital();
     Registry().showIllAD = true;
   }
   Registry().isill = true;

@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
+#include "progression/achievements/achievement_item.h"
 
 namespace qianfan {
 namespace {

@@ -31,6 +31,8 @@ struct ItemData;
 // Family
 
 // Progression
+class AchievementShow;
+struct Achievement_Item;
 
 // Online
 
@@ -113,6 +115,8 @@ class GameDataController : public Node {
   float nullFereWeight = 0;
 
   // Progression
+  AchievementShow* m_AchievementShow = nullptr;
+  OrderedMap<int, Achievement_Item> Achievement_Item_Datas;
   std::string scienceTreeVersion = "V2.3.0";  // a profile saved under another has its purchases refunded
   int familyLevel = 0;
 

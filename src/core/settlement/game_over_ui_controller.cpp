@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/language/language_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
+#include "progression/achievements/achievement_controller.h"
 
 namespace qianfan {
 namespace {
@@ -47,6 +48,20 @@ void AddFamilyData(LocalSelfJsonData& profile, Money total, int reputation) {
   } else if (reputation >= 1) {
     ++profile.LegendsTime;
   }
+}
+
+void CheckLifeAchievements(const Player& player, Money total) {
+  AchievementController& achievements = Achievements();
+  achievements.OneMillion(total);
+  achievements.Renowned(player.reputation);
+  achievements.Infamy(player.reputation);
+  achievements.FamousFamily(total);
+  achievements.DieAlone(player.marriredTime, total);
+  achievements.SingleNoble(player.marriredTime, total);
+  achievements.Disloyal(player.marriredTime);
+  achievements.StarWithNothing(player.tag_starWithNothing, total);
+  achievements.GetChildWhenOld(player.tag_GetChildWhenOld);
+  achievements.PoorFamilyBestChild(player.tag_childOwnHundredMillion, player.tag_aheadRich);
 }
 
 // The bag and the company do not count here.
@@ -108,6 +123,7 @@ void GameOverUIController::UpdateLocalSelfData() {
   AwardTalentPoints();
   AddFamilyData(profile, total, player.reputation);
   SaveProfile();
+  CheckLifeAchievements(player, total);
 }
 
 void GameOverUIController::AwardTalentPoints() {

@@ -9,6 +9,7 @@
 #include "engine/host/host.h"
 #include "foundation/language/language_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
+#include "progression/achievements/achievement_controller.h"
 
 namespace qianfan {
 namespace {
@@ -98,6 +99,7 @@ void BuyIndustryController::Buy(std::int64_t units) {
   if (data->m_State == IndustryState::create) {
     ++GameProcessData::Instance().createIndustryTimes;
     ++Profile().createIndustryTimes;
+    Achievements().CreateIndustry();
     player.RecordOpenCompany(data->m_Data.name);
     player.ChangeHealth(-kFoundingHealth);
   }

@@ -10,6 +10,7 @@
 #include "economy/industry/industry_controller.h"
 #include "engine/base/text.h"
 #include "foundation/language/language_controller.h"
+#include "progression/achievements/achievement_controller.h"
 
 namespace qianfan {
 
@@ -55,6 +56,7 @@ void Industry_Type::Liquidate() {
   Hints().ShowIndusCloseHint(m_Data.name, m_Data.sale_K, refund);
   ThePlayer().RecordCloseCompany(m_Data.name);
   ++GameProcessData::Instance().industyBankruptTimes;
+  Achievements().IndustryBankrupt();
 }
 
 void Industry_Type::Enter(IndustryState state) {

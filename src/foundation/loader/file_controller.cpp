@@ -13,6 +13,7 @@
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/language/language_package.h"
 #include "foundation/tables/reade_data_csv.h"
+#include "progression/achievements/achievement_item.h"
 
 namespace qianfan {
 namespace {
@@ -51,7 +52,7 @@ std::vector<LoadStep> LoadSteps() {
       /*  8 */ {},
       /*  9 */ {},
       /* 10 */ {},
-      /* 11 */ {},
+      /* 11 */ {{LoadAchievement_Data}},
       /* 12 */ {{LoadHealthData, LoadTriggerReputarionEventRateData, LoadReputarionEventData}},
       /* 13 */ {{LoadRemarkJudgeData}},
       /* 14 */ {{LoadRemarkContentData}},
