@@ -9,11 +9,14 @@
 #include "core/settlement/game_over_ui_controller.h"
 #include "core/title/game_loading_controller.h"
 #include "core/title/game_strart_controller.h"
+#include "economy/bag/knapsack_controller.h"
+#include "economy/daily_events/daily_event_controller.h"
 #include "economy/industry/industry_controller.h"
 #include "economy/market/buy_controller.h"
 #include "economy/market/pack_control.h"
 #include "economy/market/seal_controller.h"
 #include "economy/market/shop_controller.h"
+#include "economy/spending/payment_controller.h"
 #include "economy/top_up/add_money.h"
 #include "economy/top_up/watch_ad_add_money_new.h"
 #include "foundation/effects/icon_gather_controller.h"
@@ -52,6 +55,10 @@ void GameScene::CreateEconomy() {
   registry.m_BuyController = &Create<BuyController>();
   registry.m_SealController = &Create<SealController>();
   registry.m_IndustryController = &screen.objIndustry.Create<IndustryController>();
+  registry.m_PaymentController = &screen.objSpending.Create<PaymentController>(screen.ui_obj);
+  registry.m_Payment_Recreation_Gambling = &registry.m_PaymentController->payment_Recreation.casino;
+  ThePlayer().knapsackController = &screen.objKnapsack.Create<KnapsackController>(screen.objKnapsackRedPoint);
+  screen.dailyEventController = &Create<DailyEventController>();
   Create<AddMoney>(screen.btnCinema);
   Hints().watchADAddMoneyNew = &Create<WatchADAddMoneyNew>();
 }

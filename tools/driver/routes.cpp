@@ -12,7 +12,7 @@ namespace qianfan {
 namespace {
 
 // The buttons that get a player out of a dialog at no cost, the best first.
-constexpr std::array kWaysOut{"btnOk", "objBtnNoAD", "btnDouble", "btnRetire", "close_Btn"};
+constexpr std::array kWaysOut{"btnOk", "objBtnNoAD", "btnDouble", "btnRetire", "close_Btn", "btnNo"};
 constexpr int kMostDialogs = 200;
 
 }  // namespace

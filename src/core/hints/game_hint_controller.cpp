@@ -6,6 +6,7 @@
 #include "core/life/ui_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "economy/daily_events/daily_event_controller.h"
 #include "economy/top_up/watch_ad_add_money_new.h"
 #include "engine/base/text.h"
 #include "foundation/language/language_controller.h"
@@ -114,6 +115,7 @@ bool GameHintController::ShowNextNews(std::deque<Event>& queue, const char* look
 }
 
 void GameHintController::OpenNextDialog() {
+  if (std::exchange(tag_ShowDailyEvent, false)) return Registry().m_UIController->dailyEventController->Show();
   if (watchADAddMoneyNew->CheckAppear()) return;
   if (std::exchange(tag_showGuidIndustry, false)) return objGuidIndustry.ShowText(Tr("tx_ui_guideIndustry"));
   if (GuidController::IsPending() && std::exchange(checkGuid, false)) GuidController::instance->GuidNextEvent();
@@ -236,6 +238,7 @@ void GameHintController::ClearHintRecord() {
   reputationEventList.clear();
   appointmentEventList.clear();
   achievementEventList.clear();
+  tag_ShowDailyEvent = false;
   tag_showGuidIndustry = false;
   checkGuid = true;
 }

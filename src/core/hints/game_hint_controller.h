@@ -64,6 +64,7 @@ class GameHintController : public Node {
   enum class WealthSwing { kRise = 1, kFall = 2 };
   void ShowHealthEvent(WealthSwing illState);
   void ShowIllTimeEvent(int illTime);
+  void ShowDailyEventHint() { tag_ShowDailyEvent = true; }
 
   // These three do not queue.
   void ShowError(const std::string& errorText);
@@ -107,6 +108,7 @@ class GameHintController : public Node {
   std::deque<Event> reputationEventList;
   std::deque<Event> appointmentEventList;
   std::deque<Event> achievementEventList;
+  bool tag_ShowDailyEvent = false;
 
   MessagePanel hint_UI{this, "hint_UI", "info", Resume()};
   MessagePanel objGoodsMsg{this, "objGoodsMsg", "market", Resume()};

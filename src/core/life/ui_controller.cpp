@@ -3,8 +3,10 @@
 #include "core/hints/game_hint_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "economy/bag/knapsack_controller.h"
 #include "economy/industry/industry_controller.h"
 #include "economy/market/shop_controller.h"
+#include "economy/spending/payment_controller.h"
 #include "engine/base/format.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
@@ -83,9 +85,12 @@ void UIController::PreparePanels() {
   registry.m_ShopCtrl->ResetADRefesh();
   registry.m_ShopCtrl->UpdateShop();
   registry.m_IndustryController->UpdateIndustryPanel();
+  registry.m_PaymentController->Init();
+  registry.m_PaymentController->SetButton();
 }
 
 void UIController::ApplyTalentsAndStart([[maybe_unused]] bool ifUseScienceTree) {
+  Bag().KnapsackItemOnlyLeaveFirst();
   DrawAges();
   ThePlayer().RecordByTotalMoney();
   current_Money = ThePlayer().money;

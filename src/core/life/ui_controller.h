@@ -11,6 +11,9 @@
 
 namespace qianfan {
 
+class DailyEventController;
+class HeirloomSpecialEvent;
+
 enum class LifeMode { kNormal = 0, kRanked = 1 };
 
 // The game screen. It begins a life (ui_controller.cpp) and takes it on year by year (yearly_turn.cpp).
@@ -33,6 +36,9 @@ class UIController : public Component {
   // The question that is asked before an early retirement.
   std::string txAheadRetired;
 
+  DailyEventController* dailyEventController = nullptr;
+  HeirloomSpecialEvent* m_HeirloomSpecialEvent = nullptr;
+
   // A spouse's yearly effects: the extra ones run before the year's incomes, the special ones after them.
   Signal<> ExtraAppointmentEventForEveryYear;
   Signal<> AppointmentSpecialEventForEveryYear;
@@ -45,9 +51,14 @@ class UIController : public Component {
   // The pages above the bottom bar. Features put their components on them.
   Node objMarket{&ui_obj, "MarketPage"};
   Node objIndustry{&ui_obj, "IndustryPage", kHidden};
+  Node objSpending{&ui_obj, "SpendingPage", kHidden};
+  Node objKnapsack{&ui_obj, "BagPage", kHidden};
   ScienceTreeTabBtnController tabs{&ui_obj, "tabs"};
   ScienceTreeTabButtonBase tabMarket{&tabs, "tabMarket", objMarket};
   ScienceTreeTabButtonBase tabIndustry{&tabs, "tabIndustry", objIndustry};
+  ScienceTreeTabButtonBase tabSpending{&tabs, "tabSpending", objSpending};
+  ScienceTreeTabButtonBase tabKnapsack{&tabs, "tabKnapsack", objKnapsack};
+  Node objKnapsackRedPoint{&tabKnapsack, "objKnapsackRedPoint", kHidden};
 
   BeforeGameover beforeGameOver_UI{this};
 

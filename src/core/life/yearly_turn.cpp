@@ -6,6 +6,7 @@
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
 #include "core/settlement/game_over_ui_controller.h"
+#include "economy/daily_events/daily_event_controller.h"
 #include "economy/industry/industry_controller.h"
 #include "economy/market/pack_control.h"
 #include "economy/market/shop_controller.h"
@@ -35,6 +36,7 @@ void UIController::OnClickNextYear() {
   BeginYear();
   RunEconomyYear();
   RunPersonalYear();
+  dailyEventController->TriggerDailyEvent();
   ArmGuides();
   SaveProfile();
   Hints().ShowHintText();

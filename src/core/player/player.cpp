@@ -7,6 +7,7 @@
 #include "core/life/ui_controller.h"
 #include "core/registry/game_data_controller.h"
 #include "core/registry/life_tables.h"
+#include "economy/bag/knapsack_controller.h"
 #include "economy/industry/industry_data.h"
 #include "economy/market/pack_control.h"
 #include "engine/base/text.h"
@@ -33,6 +34,7 @@ Identity IdentityOfTier(Qualifying_BigLevel tier, Identity otherwise) {
 
 void Player::Init() {
   gameOverMoney = 0;
+  gamblingMoney = 0;
   m_RecordList.clear();
   CalculateIndentity();
   item_MaxCount = kStartingRoom;
@@ -116,6 +118,7 @@ Identity Player::RollIdentity() {
 Money Player::GetTotalMoney() {
   Money total = SatAdd(money, GetTotalIndustryMoney());
   total = SatAdd(total, totalPackMoney);
+  total = SatAdd(total, knapsackController->GetKnapsackValues());
   return total;
 }
 

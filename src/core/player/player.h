@@ -12,6 +12,7 @@
 
 namespace qianfan {
 
+class KnapsackController;
 class PackControl;
 
 enum class PackResult { kNoRoom = -2, kTooManyKinds = -1, kDone = 1 };
@@ -112,6 +113,7 @@ class Player : public Node {
   Money lastTotalMoney = 0;
   Money currentTotalMoney = 0;
   Money totalMoneyMax = 0;
+  Money gamblingMoney = 0;  // paid out by the casino in this life
   std::vector<std::string> m_RecordList;
 
   // Illness
@@ -125,6 +127,7 @@ class Player : public Node {
 
   // Holdings
   PackControl* m_Pack = nullptr;
+  KnapsackController* knapsackController = nullptr;
   std::vector<Item_Pack> m_Items;
   int packItemType_Conut = 5;
   std::int64_t item_MaxCount = 100;

@@ -4,8 +4,10 @@
 
 #include "core/life/guid_controller.h"
 #include "core/registry/life_tables.h"
+#include "economy/daily_events/daily_event_item.h"
 #include "economy/industry/industry_data.h"
 #include "economy/market/item_data.h"
+#include "economy/spending/spending_tables.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"

@@ -23,14 +23,21 @@ struct TriggerReputationEventRate;
 // Economy
 class BuyController;
 class IndustryController;
+class PaymentController;
+class Payment_Recreation_Gambling;
 class SealController;
 class ShopController;
+struct DailyEvent_Item;
+struct DailyEvent_TriggerRate;
 struct IndustryData;
 struct ItemData;
+struct PropertyData;
+struct SpendingData;
 
 // Family
 
 // Progression
+class HeirloomCtrl;
 class AchievementShow;
 struct Achievement_Item;
 
@@ -95,11 +102,19 @@ class GameDataController : public Node {
   BuyController* m_BuyController = nullptr;
   SealController* m_SealController = nullptr;
   IndustryController* m_IndustryController = nullptr;
+  PaymentController* m_PaymentController = nullptr;
+  Payment_Recreation_Gambling* m_Payment_Recreation_Gambling = nullptr;
   std::vector<ItemData> itemDatas;
   OrderedMap<int, ItemData*> itemMidDatas;     // what this life's market may offer
   OrderedMap<int, ItemData*> itemSelectDatas;  // all goods
   std::vector<ItemData*> currentItems;         // on the market this year
   std::vector<IndustryData> IndustryDatas;
+  std::vector<SpendingData> Payment_Recreation_Datas;
+  std::vector<PropertyData> Payment_Car_Datas;
+  std::vector<PropertyData> Payment_DwellingHouse_Datas;
+  std::vector<SpendingData> Payment_Donation_Datas;
+  std::vector<DailyEvent_TriggerRate> DailyEvent_Reputation_TriggerRate_Datas;
+  std::vector<DailyEvent_Item> DailyEvent_Reputation_Content_Datas;
   int yearNum = 0;  // market draws of the first-run guide
   int goodsCount = 0;
   int allowCreateCompanyCount = 1;  // industries held at once
@@ -119,6 +134,7 @@ class GameDataController : public Node {
   OrderedMap<int, Achievement_Item> Achievement_Item_Datas;
   std::string scienceTreeVersion = "V2.3.0";  // a profile saved under another has its purchases refunded
   int familyLevel = 0;
+  HeirloomCtrl* m_HeirloomCtrl = nullptr;
 
   // Online
   Money AddExRushValueStandard = 100'000'000;

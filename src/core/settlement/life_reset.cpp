@@ -6,7 +6,9 @@
 #include "core/registry/game_process_data.h"
 #include "core/settlement/game_over_ui_controller.h"
 #include "core/title/game_strart_controller.h"
+#include "economy/bag/knapsack_controller.h"
 #include "economy/market/seal_controller.h"
+#include "economy/spending/payment_controller.h"
 #include "economy/top_up/add_money.h"
 
 namespace qianfan {
@@ -29,6 +31,9 @@ void GameOverUIController::ResetData() {
   GameProcessData::Instance().ResetAllData();
   curRecordNum = -1;
   tag_ShowAllRecordFinished = false;
+  Bag().ResetData();
+  registry.m_PaymentController->ClearPaymentTotalValues();
+  registry.m_Payment_Recreation_Gambling->ResetRoundNum();
 
   registry.m_UIController->tag_keepAge = false;
   registry.m_UIController->objKeepAgeNextyear.Hide();

@@ -7,7 +7,9 @@
 #include "core/registry/life_tables.h"
 #include "core/title/game_loading_controller.h"
 #include "core/title/game_strart_controller.h"
+#include "economy/daily_events/daily_event_tables.h"
 #include "economy/economy_tables.h"
+#include "economy/spending/spending_tables.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "foundation/effects/icon_gather_controller.h"
@@ -44,8 +46,8 @@ std::vector<LoadStep> LoadSteps() {
       /*  0 */ {{BeginLoading}, 1},
       /*  1 */ {{LoadLanguageData, LoadBaseData, LockTitleMenu}},
       /*  2 */ {{LoadIndustryData, LoadItemData}},
-      /*  3 */ {},
-      /*  4 */ {},
+      /*  3 */ {{LoadPayment_Recreation_Data, LoadPayment_Car_Data}},
+      /*  4 */ {{LoadPayment_DwellingHouse_Data, LoadPayment_Donation_Data}},
       /*  5 */ {},
       /*  6 */ {},
       /*  7 */ {},
@@ -55,7 +57,8 @@ std::vector<LoadStep> LoadSteps() {
       /* 11 */ {{LoadAchievement_Data}},
       /* 12 */ {{LoadHealthData, LoadTriggerReputarionEventRateData, LoadReputarionEventData}},
       /* 13 */ {{LoadRemarkJudgeData}},
-      /* 14 */ {{LoadRemarkContentData}},
+      /* 14 */
+      {{LoadRemarkContentData, LoadDailyEvent_ReputationTriggerRateData, LoadDailyEvent_ReputationContentData}},
       /* 15 */ {{LoadScienceTree_Point_Data}},
       /* 16 */ {},
       /* 17 */ {},

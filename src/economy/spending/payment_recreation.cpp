@@ -1,0 +1,17 @@
+#include "economy/spending/payment_recreation.h"
+
+#include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
+
+namespace qianfan {
+
+std::size_t Payment_Recreation::RowCount() const { return Registry().Payment_Recreation_Datas.size(); }
+
+const SpendingData& Payment_Recreation::Row(std::size_t m) const { return Registry().Payment_Recreation_Datas[m]; }
+
+void Payment_Recreation::Apply(std::size_t m, Money /*price*/) {
+  ThePlayer().ChangeReputation(Row(m).reputarion);
+  ThePlayer().ChangeHealth(Row(m).health);
+}
+
+}  // namespace qianfan
