@@ -25,6 +25,8 @@ View {
 
             PageLoader { anchors.fill: parent; node: screen.child("MarketPage") }
             PageLoader { anchors.fill: parent; node: screen.child("IndustryPage") }
+            PageLoader { anchors.fill: parent; node: screen.child("SpendingPage") }
+            PageLoader { anchors.fill: parent; node: screen.child("BagPage") }
         }
         RowLayout {
             spacing: Theme.gap
@@ -48,6 +50,14 @@ View {
 
                 BarButton { node: screen.child("tabMarket"); emoji: "🛒"; textKey: "tx_ui_market" }
                 BarButton { node: screen.child("tabIndustry"); emoji: "🏭"; textKey: "tx_ui_industry" }
+                BarButton { node: screen.child("tabSpending"); emoji: "🛍️"; textKey: "tx_ui_spendTab" }
+                BarButton {
+                    node: screen.child("tabKnapsack")
+                    emoji: "🎒"
+                    textKey: "tx_ui_bagTab"
+
+                    RedDot { node: screen.child("objKnapsackRedPoint") }
+                }
             }
         }
     }

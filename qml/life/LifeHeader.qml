@@ -79,6 +79,8 @@ NightSky {
             emoji: ill ? "🏥" : ""
             iconNode: ill ? null : header.screen.child("imgHealthIcon")
             text: Lang.text(ill ? "tx_ui_inHospital" : "tx_ui_health") + " " + header.screen.child("health_UI").text
+
+            Pressable { anchors.fill: parent; node: header.screen.child("btnTreatOutside") }
         }
         Pill { emoji: "⭐"; text: Lang.text("tx_ui_fame") + " " + header.screen.child("reputation_UI").text }
         Spacer {}
