@@ -1,5 +1,7 @@
-// Starts a rewarded video.
+// Starts a rewarded video, unless its node's look says that the reward is "free" this time.
 PrimaryButton {
-    emoji: "🎬"
-    face: Theme.dusk
+    readonly property bool free: node.look === "free"
+
+    emoji: free ? "🎁" : "🎬"
+    face: free ? Theme.accent : Theme.dusk
 }

@@ -45,6 +45,7 @@ View {
         RowLayout {
             spacing: Theme.margin
 
+            QuietButton { node: screen.child("Share_Button"); textKey: "tx_ui_shareButton" }
             PrimaryButton { node: screen.child("Ok_Button"); textKey: "tx_ui_liveAgain" }
         }
     }

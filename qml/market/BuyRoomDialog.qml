@@ -1,3 +1,4 @@
+import QtQuick.Layouts
 import "../controls"
 
 GameDialog {
@@ -17,4 +18,6 @@ GameDialog {
         Paragraph { node: dialog.child("m_Hint_UI"); bold: true }
     }
     Paragraph { visible: dialog.child("m_notEnough_UI").visible; textKey: "tx_code_NotEnoughMoney_tip"; ink: Theme.rise }
+    AdButton { node: dialog.child("ad_Button"); textKey: "tx_ui_adFreeRooms"; Layout.topMargin: Theme.gap }
+    Paragraph { node: dialog.child("txLeftADTime"); size: Theme.small; quiet: true }
 }

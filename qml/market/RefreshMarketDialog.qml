@@ -6,6 +6,7 @@ GameDialog {
     emoji: "🔄"
     titleKey: "tx_ui_refreshTitle"
     buttons: [
+        AdButton { node: dialog.child("btnAD"); textKey: "tx_ui_refresh" },
         DiamondButton { node: dialog.child("btnDiamond"); textKey: "tx_ui_refresh" }
     ]
 

@@ -25,6 +25,14 @@ View {
             PillButton { node: menu.child("btnSound"); emoji: node.selected ? "🔊" : "🔇" }
             PillButton { node: menu.child("btnSetting"); emoji: "⚙️" }
         }
+        RowLayout {
+            x: Theme.margin
+            y: 58
+            spacing: Theme.gap
+
+            PillButton { node: menu.child("btnWatchADGetTalent"); emoji: "🎬"; text: "💎 " + node.text }
+            Label { node: menu.child("txWatchADGetSciencePointLeftTime"); size: Theme.small; ink: Theme.quietLightInk }
+        }
         ColumnLayout {
             x: 75
             y: 556

@@ -22,11 +22,17 @@
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/loader/file_controller.h"
 #include "foundation/toolkit/button_controller.h"
+#include "platform/ads/ad_manager.h"
+#include "platform/ads/diamond_ad.h"
+#include "platform/ads/hint_health_broken_ad.h"
+#include "platform/share/hint_for_comment.h"
+#include "platform/share/share_controller.h"
 
 namespace qianfan {
 
 GameScene::GameScene(Node* parent, LanguageType language) : Node(parent, "GameScene") {
   CreateCore();
+  CreatePlatform();
   CreateEconomy();
 
   auto& loadingScreen = Create<GameLoadingController>();
@@ -45,6 +51,14 @@ void GameScene::CreateCore() {
   registry.m_Player = &registry.m_UIController->ui_obj.Create<Player>();
   registry.m_GameOverUIController = &Create<GameOverUIController>();
   Create<GuidController>();
+}
+
+void GameScene::CreatePlatform() {
+  Create<ADManager>();
+  Create<ShareController>();
+  Registry().m_GameStrartController->menu.Create<DiamondAd>();
+  Hints().hintHealthBrokenAD = &Create<HintHealthBrokenAD>();
+  Hints().objHintForComment = &Create<HintForComment>();
 }
 
 void GameScene::CreateEconomy() {

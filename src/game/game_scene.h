@@ -12,6 +12,7 @@ class GameScene : public Node {
 
  private:
   void CreateCore();
+  void CreatePlatform();
   void CreateEconomy();
 };
 

@@ -12,6 +12,13 @@
 void qml_register_types_Qianfan();
 
 namespace qianfan {
+namespace {
+
+bool SavePng(const QImage& image, const std::filesystem::path& file) {
+  return image.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(file), "PNG");
+}
+
+}  // namespace
 
 GameWindow::GameWindow(LanguageType language) : bridge_(QString::fromStdString(ShareFolder() / "qml")) {
   qml_register_types_Qianfan();
@@ -26,6 +33,17 @@ GameWindow::GameWindow(LanguageType language) : bridge_(QString::fromStdString(S
 
   QSize size;
   window_->setIcon(QPixmap::fromImage(pictures->requestImage("app_icon", &size, {128, 128})));
+}
+
+bool GameWindow::SaveScreenshot(const std::filesystem::path& file) {
+  bridge_.Publish();
+  return SavePng(window_->grabWindow(), file);
+}
+
+bool GameWindow::SavePicture(const std::string& picture, const std::filesystem::path& file) {
+  constexpr QSize kLeastSize{900, 900};
+  QSize size;
+  return SavePng(PictureProvider().requestImage(QString::fromStdString(picture), &size, kLeastSize), file);
 }
 
 }  // namespace qianfan

@@ -2,7 +2,9 @@
 
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "foundation/language/language_type.h"
 #include "shell/bridge/bridge.h"
@@ -18,6 +20,10 @@ class GameWindow {
 
   Bridge& bridge() { return bridge_; }
   QQuickWindow& window() { return *window_; }
+
+  // Each writes a PNG without transparency, and says whether it did.
+  bool SaveScreenshot(const std::filesystem::path& file);
+  static bool SavePicture(const std::string& picture, const std::filesystem::path& file);
 
  private:
   Bridge bridge_;

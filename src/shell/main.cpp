@@ -48,6 +48,7 @@ int Play(const Options& options, int argc, char** argv) {
   QtDesktop desktop;
   Game game({settings, content, store, clock, random, audio, desktop, options.dataFolder}, options.language);
   GameWindow window(options.language);
+  desktop.window = &window;
   const GameLoop loop(game, window);
   window.window().show();
   return QGuiApplication::exec();

@@ -37,6 +37,7 @@ constexpr std::array kJunk{"",
 void Monkey::Step() {
   if (upsets && OneIn(1000)) return Upset();
   if (windfalls && OneIn(300)) GrantWindfall();
+  if (session.Shows("AdCard") && !OneIn(4)) return session.WatchAd();
   ui::Control& control = Choose(session.UsableControls());
   if (auto* button = dynamic_cast<ui::Button*>(&control)) Work(*button);
   if (auto* slider = dynamic_cast<ui::Slider*>(&control)) Work(*slider);

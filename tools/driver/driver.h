@@ -33,9 +33,17 @@ class NotingDesktop : public Desktop {
  public:
   void OpenUrl(const std::string& url) override { opened.push_back(url); }
   void Quit() override { askedToQuit = true; }
+  bool SaveScreenshot(const std::filesystem::path& file) override { return SavePicture("", file); }
+  bool SavePicture(const std::string& picture, const std::filesystem::path& file) override {
+    pictured.push_back(picture);
+    return !camera || camera(picture, file);
+  }
 
   std::vector<std::string> opened;
   bool askedToQuit = false;
+  // "" stands for the screen. Without a camera no file is written.
+  std::vector<std::string> pictured;
+  std::function<bool(const std::string& picture, const std::filesystem::path& file)> camera;
 };
 
 // Runs the real game on a virtual clock and works it as a player does. The tests, `autoplay`, `gallery` and `bench`
@@ -97,6 +105,8 @@ class Driver {
   void Retire();
   // From the settlement to the title menu.
   void LeaveSettlement();
+  // Watches the video that has just begun to its end, and waits until the next one is loaded.
+  void WatchAd();
 
   LanguageType language = LanguageType::ChineseSimplified;
   Settings settings;

@@ -7,12 +7,13 @@
 #include "engine/base/log.h"
 #include "engine/base/record_json.h"
 #include "foundation/profile/local_self_json_data.h"
+#include "platform/ads/house_ads.h"
 
 namespace qianfan {
 namespace {
 
 // The buttons that get a player out of a dialog at no cost, the best first.
-constexpr std::array kWaysOut{"btnOk", "objBtnNoAD", "btnDouble", "btnRetire", "close_Btn", "btnNo"};
+constexpr std::array kWaysOut{"btnOk", "objBtnNoAD", "btnDouble", "btnRetire", "btnSkip", "close_Btn", "btnNo"};
 constexpr int kMostDialogs = 200;
 
 }  // namespace
@@ -95,6 +96,12 @@ void Driver::LeaveSettlement() {
   Press("SettlementScreen/Ok_Button");
   Expect(RunUntil([this] { return Shows("TitleMenu"); }), "the title menu");
   DismissAll();
+}
+
+void Driver::WatchAd() {
+  Expect(Shows("AdCard"), "a video");
+  RunUntil([this] { return !Shows("AdCard"); });
+  Run(HouseAds::kLoadSeconds);
 }
 
 }  // namespace qianfan

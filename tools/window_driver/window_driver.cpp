@@ -90,7 +90,11 @@ OffscreenApp::OffscreenApp() {
 
 OffscreenApp::~OffscreenApp() { SteppedAnimations::instance = nullptr; }
 
-WindowDriver::WindowDriver(std::uint64_t seed) : Driver(seed) {}
+WindowDriver::WindowDriver(std::uint64_t seed) : Driver(seed) {
+  desktop.camera = [this](const std::string& picture, const std::filesystem::path& file) {
+    return picture.empty() ? window_->SaveScreenshot(file) : GameWindow::SavePicture(picture, file);
+  };
+}
 
 WindowDriver::~WindowDriver() { Quit(); }
 

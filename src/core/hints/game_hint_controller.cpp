@@ -10,6 +10,7 @@
 #include "economy/top_up/watch_ad_add_money_new.h"
 #include "engine/base/text.h"
 #include "foundation/language/language_controller.h"
+#include "platform/ads/hint_health_broken_ad.h"
 
 namespace qianfan {
 namespace {
@@ -101,8 +102,13 @@ bool GameHintController::ShowNextIndustryClosure() {
 
 bool GameHintController::ShowIllness() {
   if (illHintText.empty()) return false;
-  needWait_Obj.ShowText(std::exchange(illHintText, ""));
-  Sound().PlayEventBadSound();
+  std::string text = std::exchange(illHintText, "");
+  if (std::exchange(Registry().showIllAD, false)) {
+    hintHealthBrokenAD->ShowHint();
+  } else {
+    needWait_Obj.ShowText(std::move(text));
+    Sound().PlayEventBadSound();
+  }
   return true;
 }
 
@@ -117,6 +123,7 @@ bool GameHintController::ShowNextNews(std::deque<Event>& queue, const char* look
 void GameHintController::OpenNextDialog() {
   if (std::exchange(tag_ShowDailyEvent, false)) return Registry().m_UIController->dailyEventController->Show();
   if (watchADAddMoneyNew->CheckAppear()) return;
+  if (std::exchange(tag_showComment, false)) return objHintForComment->Show();
   if (std::exchange(tag_showGuidIndustry, false)) return objGuidIndustry.ShowText(Tr("tx_ui_guideIndustry"));
   if (GuidController::IsPending() && std::exchange(checkGuid, false)) GuidController::instance->GuidNextEvent();
 }

@@ -10,6 +10,8 @@
 
 namespace qianfan {
 
+class ClassmatesReunionController;
+class HintHealthBrokenAD;
 class WatchADAddMoneyNew;
 
 enum class HintType_Other {
@@ -65,6 +67,8 @@ class GameHintController : public Node {
   void ShowHealthEvent(WealthSwing illState);
   void ShowIllTimeEvent(int illTime);
   void ShowDailyEventHint() { tag_ShowDailyEvent = true; }
+  void ShowClassmatesReunion() { tag_ShowClassmatesReunion = true; }
+  void ShowGameComment() { tag_showComment = true; }
 
   // These three do not queue.
   void ShowError(const std::string& errorText);
@@ -80,6 +84,9 @@ class GameHintController : public Node {
   bool checkGuid = true;  // the first-run guide may advance once
   bool tag_showGuidIndustry = false;
   WatchADAddMoneyNew* watchADAddMoneyNew = nullptr;
+  HintHealthBrokenAD* hintHealthBrokenAD = nullptr;
+  ClassmatesReunionController* m_ClassmatesReunionController = nullptr;
+  Node* objHintForComment = nullptr;
 
  private:
   // Each shows its next item, if it has one, and says whether it had.
@@ -109,6 +116,8 @@ class GameHintController : public Node {
   std::deque<Event> appointmentEventList;
   std::deque<Event> achievementEventList;
   bool tag_ShowDailyEvent = false;
+  bool tag_ShowClassmatesReunion = false;
+  bool tag_showComment = false;
 
   MessagePanel hint_UI{this, "hint_UI", "info", Resume()};
   MessagePanel objGoodsMsg{this, "objGoodsMsg", "market", Resume()};

@@ -10,15 +10,18 @@ class BeforeGameover : public Popup {
   explicit BeforeGameover(Node* parent) : Popup(parent, "RetirementDialog") {}
 
  private:
+  void OnCreate() override;
   void OnActivate() override;
   void DelayRetiredCostDiamond();
   void DelayRetiredFree();
+  void DelayRetiredShowAd();
   void Retire();
 
   int costDiamond = 10;
 
   ui::Button objDiamondBtn_Retired{this, "objDiamondBtn_Retired", Click([this] { DelayRetiredCostDiamond(); })};
   ui::Button btn_DelayRetired{this, "btn_DelayRetired", Click([this] { DelayRetiredFree(); })};
+  ui::Button btn_RetiredAD{this, "btn_RetiredAD", Click([this] { DelayRetiredShowAd(); })};
   ui::Button btnRetire{this, "btnRetire", Click([this] { Retire(); })};
 };
 

@@ -19,6 +19,8 @@ enum class LifeMode { kNormal = 0, kRanked = 1 };
 // The game screen. It begins a life (ui_controller.cpp) and takes it on year by year (yearly_turn.cpp).
 class UIController : public Component {
  public:
+  static constexpr int kExtraYears = 5;  // by which retirement can be put off
+
   explicit UIController(Node* parent) : Component(parent, "UIController") {}
 
   void OnClickBeginGame(bool ifUseScienceTree);

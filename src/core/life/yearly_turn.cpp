@@ -112,7 +112,6 @@ void UIController::EndYear() {
 }
 
 void UIController::DelayRetired() {
-  constexpr int kExtraYears = 5;
   ThePlayer().AddMaxYear(kExtraYears);
   OnClickNextYear();
 }

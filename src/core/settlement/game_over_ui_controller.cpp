@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/language/language_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
+#include "platform/share/share_controller.h"
 #include "progression/achievements/achievement_controller.h"
 
 namespace qianfan {
@@ -86,6 +87,12 @@ std::string GetRemark() {
 
 }  // namespace
 
+void GameOverUIController::OnCreate() {
+  Share_Button.SetAction(Click([] { Sharing().Share_Over(); }));
+  Sharing().targets.gameover.beforeShare = [this] { BeforeShare(); };
+  Sharing().targets.gameover.afterShare = [this] { AfterShare(); };
+}
+
 void GameOverUIController::SetGameoverMsg() { NormalGameover(); }
 
 void GameOverUIController::NormalGameover() {
@@ -101,6 +108,7 @@ void GameOverUIController::CommonGameover() {
   player.RecordByTotalMoney();
   CheckUnlockRollIdentity();
   Ok_Button.Hide();
+  Share_Button.Hide();
   tapArea.Show();
   record_UI.SetRichText("");
   evaluation_UI.SetText("");
@@ -186,10 +194,14 @@ void GameOverUIController::Finish() {
   Hints().ShowHintText();
 }
 
-void GameOverUIController::ShowButtons() { Ok_Button.Show(); }
+void GameOverUIController::ShowButtons() {
+  Share_Button.Show();
+  Ok_Button.Show();
+}
 
 void GameOverUIController::BeforeShare() {
   SetLook("share");
+  Share_Button.Hide();
   Ok_Button.Hide();
 }
 

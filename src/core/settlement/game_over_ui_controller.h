@@ -26,6 +26,7 @@ class GameOverUIController : public Screen {
   static std::string GetRemarkCode();
 
  private:
+  void OnCreate() override;
   void NormalGameover();
   void CommonGameover();
   void UpdateLocalSelfData();
@@ -54,6 +55,7 @@ class GameOverUIController : public Screen {
   ui::Text evaluation_UI{this, "evaluation_UI"};
   ui::Button tapArea{this, "tapArea", [this] { OnTap(); }};
   ui::Button Ok_Button{this, "Ok_Button", Click([this] { BackToTitle(); })};
+  ui::Button Share_Button{this, "Share_Button"};
 };
 
 }  // namespace qianfan

@@ -3,14 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/hints/game_hint_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
 #include "economy/market/pack_control.h"
 #include "foundation/language/language_controller.h"
+#include "platform/ads/ad_manager.h"
 
 namespace qianfan {
 
+void BuyPackRoom::OnCreate() {
+  ad_Button.SetAction(Click([] { Ads().ShowADOnGetPackRoom(); }));
+  Ads().Connect(AdKind::kPackRoom, [this] { GetPackRoomADReward(); });
+}
+
 void BuyPackRoom::OnActivate() {
+  txLeftADTime.SetText(Tr("tx_code_addPackroomLeftTime", Registry().getPackRoomTime));
+  ad_Button.SetActive(Registry().getPackRoomTime > 0);
+
   const std::int64_t capacity = std::max<std::int64_t>(ThePlayer().item_MaxCount, 0);
   const std::int64_t hundreds = capacity / 100;
   const std::int64_t top = hundreds == 9 ? 99 : 100;  // buying stops at 999
@@ -24,6 +34,16 @@ void BuyPackRoom::OnActivate() {
   m_Hint_UI.SetRichText(Tr("tx_code_defaultBuyPack"));
   m_notEnough_UI.Hide();
   buy_UI.Show();
+}
+
+// The dialog closes, because its offer was worked out for the former capacity.
+void BuyPackRoom::GetPackRoomADReward() {
+  constexpr int kFreeRooms = 20;
+  ThePlayer().BuyPackRoom(kFreeRooms, 0);
+  ThePlayer().m_Pack->UpdatePackCount();
+  --Registry().getPackRoomTime;
+  Hide();
+  Hints().TellGood(Tr("tx_code_addPackRoom", kFreeRooms));
 }
 
 std::int64_t BuyPackRoom::TypedCount() const {

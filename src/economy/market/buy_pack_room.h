@@ -14,7 +14,9 @@ class BuyPackRoom : public Popup {
   explicit BuyPackRoom(Node* parent) : Popup(parent, "BuyRoomDialog") {}
 
  private:
+  void OnCreate() override;
   void OnActivate() override;
+  void GetPackRoomADReward();
   void OnEndEdit();
   void sliderValueChangeEvent();
   void OnClickBuy();
@@ -32,6 +34,8 @@ class BuyPackRoom : public Popup {
   ui::Text m_Hint_UI{&buy_UI, "m_Hint_UI"};
   ui::Button btnBuy{&buy_UI, "btnBuy", [this] { OnClickBuy(); }};
   Node m_notEnough_UI{this, "m_notEnough_UI", kHidden};
+  ui::Text txLeftADTime{this, "txLeftADTime"};
+  ui::Button ad_Button{this, "ad_Button"};
 };
 
 }  // namespace qianfan

@@ -4,6 +4,7 @@
 #include "core/registry/game_data_controller.h"
 #include "economy/market/shop_controller.h"
 #include "foundation/language/language_controller.h"
+#include "platform/ads/ad_manager.h"
 
 namespace qianfan {
 namespace {
@@ -12,10 +13,16 @@ constexpr int kRefreshDiamonds = 10;
 
 }  // namespace
 
+void GoodRefeshADAsk::OnCreate() {
+  Ads().Connect(AdKind::kRefreshShop, [this] { DoRefeshShop(); });
+}
+
 void GoodRefeshADAsk::OnActivate() {
   txAdTime.SetText(Tr("tx_code_sealDoublePriceADTime", Registry().refeshShopTime, kShopRefreshTimes));
   btnDiamond.SetLabel(ToText(kRefreshDiamonds));
 }
+
+void GoodRefeshADAsk::OnClickADRefeshShop() { Ads().ShowADOnRefeshShop(); }
 
 void GoodRefeshADAsk::OnClickDiaRefeshShop() {
   if (PayDiamonds(kRefreshDiamonds)) DoRefeshShop();

@@ -13,10 +13,13 @@ class GoodRefeshADAsk : public Popup {
   void DoRefeshShop();
 
  private:
+  void OnCreate() override;
   void OnActivate() override;
+  static void OnClickADRefeshShop();
   void OnClickDiaRefeshShop();
 
   ui::Text txAdTime{this, "txAdTime"};
+  ui::Button btnAD{this, "btnAD", Click(OnClickADRefeshShop)};
   ui::Button btnDiamond{this, "btnDiamond", Click([this] { OnClickDiaRefeshShop(); })};
 };
 

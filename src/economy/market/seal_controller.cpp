@@ -7,8 +7,13 @@
 #include "core/registry/game_data_controller.h"
 #include "economy/market/shop_controller.h"
 #include "foundation/language/language_controller.h"
+#include "platform/ads/ad_manager.h"
 
 namespace qianfan {
+
+void SealController::OnCreate() {
+  Ads().Connect(AdKind::kDoublePrice, [this] { GetSealItemDoublePriceReward(); });
+}
 
 void SealController::Open(const Item_Pack& entry) {
   const Player& player = ThePlayer();
@@ -44,6 +49,18 @@ void SealController::Preview(std::int64_t units, Money cost) {
   hint_UI.SetText(Tr("tx_code_saleIncome") + N0(gain));
   hint_UI.SetLook(gain >= 0 ? "rise" : "fall");
   hintTotal_UI.SetText(Tr("tx_code_saleGet") + N0(total));
+  btn_doublePrice.SetActive(gain >= 1 && leftADTime > 0 && !GuidController::IsPending());
+  txLeftADTime.SetText(Tr("tx_code_sealDoublePriceADTime", leftADTime, leftADTime_default));
+}
+
+void SealController::SealItemDoublePrice() {
+  if (picker.count() < 1) return CloseRefused();
+  Ads().SealItemDoublePrice();
+}
+
+void SealController::GetSealItemDoublePriceReward() {
+  ThePlayer().tag_sealItemDoublePrice = true;
+  OnClickSealItem();
 }
 
 void SealController::OnClickSealItem() {

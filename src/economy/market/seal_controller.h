@@ -18,6 +18,9 @@ class SealController : public GoodsDialog {
   void ReduceADTime() { --leftADTime; }
 
  private:
+  void OnCreate() override;
+  void SealItemDoublePrice();
+  void GetSealItemDoublePriceReward();
   void OnCountChanged(std::int64_t units) override;
   void Preview(std::int64_t units, Money cost);
   void RewardGain();
@@ -31,6 +34,8 @@ class SealController : public GoodsDialog {
   int leftADTime = leftADTime_default;
 
   ui::Button btnSell{&offer, "btnSell", [this] { OnClickSealItem(); }};
+  ui::Button btn_doublePrice{&offer, "btn_doublePrice", Click([this] { SealItemDoublePrice(); })};
+  ui::Text txLeftADTime{&btn_doublePrice, "txLeftADTime"};
   Node cantSeal{this, "cantSeal", kHidden};
 };
 

@@ -8,6 +8,7 @@
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
 #include "foundation/language/language_controller.h"
+#include "platform/ads/ad_manager.h"
 
 namespace qianfan {
 namespace {
@@ -27,6 +28,7 @@ constexpr std::array<CinemaTier, kMovieTimes> kCinemaTiers{
 void AddMoney::OnCreate() {
   entry_.SetAction([this] { ShowMsg(); });
   SetUsesLeft(Registry().movieTime);
+  Ads().Connect(AdKind::kCinema, [this] { WatchMovicADReward(); });
 }
 
 void AddMoney::SetUsesLeft(int uses) {
@@ -66,6 +68,21 @@ std::string AddMoney::Describe(const char* key) const {
 
 void AddMoney::CostDiamondAddMoney() {
   if (PayDiamonds(costDiamond)) PayOut();
+}
+
+void AddMoney::WatchADAddMoney() {
+  Ads().HideForAd(*this);
+  Ads().ShowAdOnPaymentCinema();
+}
+
+void AddMoney::NotMoneyWatchADAddMoney() {
+  if (!RefusedAsUsedUp()) Ads().ShowAdOnPaymentCinema();
+}
+
+void AddMoney::WatchMovicADReward() {
+  UpdateData();
+  PayOut();
+  ThePlayer().RecordByTotalMoney();
 }
 
 void AddMoney::PayOut() {

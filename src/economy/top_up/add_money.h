@@ -14,12 +14,16 @@ class AddMoney : public Popup, public Instanced<AddMoney> {
 
   void ShowMsg();
   void SetUsesLeft(int uses);
+  // The video without the dialog, for a player who is short of money.
+  void NotMoneyWatchADAddMoney();
 
  private:
   void OnCreate() override;
   bool RefusedAsUsedUp() const;
   void UpdateData();
   void CostDiamondAddMoney();
+  void WatchADAddMoney();
+  void WatchMovicADReward();
   void PayOut();
   std::string Describe(const char* key) const;
 
@@ -31,6 +35,7 @@ class AddMoney : public Popup, public Instanced<AddMoney> {
 
   ui::Text txAddMoney{this, "txAddMoney"};
   ui::Text txCinema_Count{this, "txCinema_Count"};
+  ui::Button btnAD{this, "btnAD", Click([this] { WatchADAddMoney(); })};
   ui::Button objDiamondBtn_AddMoney{this, "objDiamondBtn_AddMoney", Click([this] { CostDiamondAddMoney(); })};
 };
 

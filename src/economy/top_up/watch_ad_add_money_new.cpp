@@ -10,6 +10,7 @@
 #include "foundation/language/language_controller.h"
 #include "foundation/numbers/num_conver_fun_tool.h"
 #include "foundation/profile/player_prfs_tools.h"
+#include "platform/ads/ad_manager.h"
 
 namespace qianfan {
 namespace {
@@ -18,6 +19,10 @@ constexpr float kGiftRate = 0.03f;
 constexpr int kDoublingDiamonds = 10;
 
 }  // namespace
+
+void WatchADAddMoneyNew::OnCreate() {
+  Ads().Connect(AdKind::kDecadeGift, [this] { RewardDoubleAD(); });
+}
 
 bool WatchADAddMoneyNew::CheckAppear() {
   if (std::exchange(tag_hasTrig, true)) return false;
@@ -37,14 +42,18 @@ void WatchADAddMoneyNew::UpdateData() {
   objBtnNoAD.SetActive(!firstLife);
   btnDiamond.SetActive(!firstLife);
   btnDiamond.SetLabel(ToText(kDoublingDiamonds));
-  btnDouble.SetActive(firstLife);
+  btnDouble.SetLook(firstLife ? "free" : "");
 }
 
 void WatchADAddMoneyNew::RewardDouble_Dia() {
   if (PayDiamonds(kDoublingDiamonds)) Take(2);
 }
 
-void WatchADAddMoneyNew::WatchAdAddMoney() { Take(2); }
+void WatchADAddMoneyNew::WatchAdAddMoney() {
+  if (Profile().allRound == 0) return Take(2);
+  Ads().HideForAd(*this);
+  Ads().WatchAdAddMoney_Game_New();
+}
 
 void WatchADAddMoneyNew::Take(int times) {
   const Money gift = SatMul(times, TruncToLong(addAllMoney));

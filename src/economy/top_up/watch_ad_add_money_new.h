@@ -16,6 +16,7 @@ class WatchADAddMoneyNew : public Dialog {
   bool tag_hasTrig = false;  // this turn has been considered
 
  private:
+  void OnCreate() override;
   void UpdateData();
   void RewardNormalAD() { Take(1); }
   void RewardDouble_Dia();

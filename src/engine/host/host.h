@@ -21,6 +21,9 @@ class Desktop {
   virtual void OpenUrl(const std::string& /*url*/) {}
   virtual void KeepScreenAwake() {}
   virtual void Quit() {}
+  // Each writes a PNG and says whether it did: of the window as it stands, or of a picture of the content.
+  virtual bool SaveScreenshot(const std::filesystem::path& /*file*/) { return false; }
+  virtual bool SavePicture(const std::string& /*picture*/, const std::filesystem::path& /*file*/) { return false; }
 };
 
 // Everything outside the game, handed to `Game` by whoever runs it: the window, a tool or a test.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace qianfan {
+
+class PublicTools {
+ public:
+  // Whether the local version is the older one. False unless both are three dotted integers.
+  static bool CheckVersion(std::string_view localVersion, std::string_view netVersion);
+};
+
+}  // namespace qianfan
