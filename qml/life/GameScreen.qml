@@ -27,6 +27,7 @@ View {
             PageLoader { anchors.fill: parent; node: screen.child("IndustryPage") }
             PageLoader { anchors.fill: parent; node: screen.child("SpendingPage") }
             PageLoader { anchors.fill: parent; node: screen.child("BagPage") }
+            PageLoader { anchors.fill: parent; node: screen.child("DatingPage") }
         }
         RowLayout {
             spacing: Theme.gap
@@ -51,6 +52,13 @@ View {
                 BarButton { node: screen.child("tabMarket"); emoji: "🛒"; textKey: "tx_ui_market" }
                 BarButton { node: screen.child("tabIndustry"); emoji: "🏭"; textKey: "tx_ui_industry" }
                 BarButton { node: screen.child("tabSpending"); emoji: "🛍️"; textKey: "tx_ui_spendTab" }
+                BarButton {
+                    node: screen.child("tabAppointment")
+                    emoji: "💞"
+                    textKey: "tx_ui_dating"
+
+                    RedDot { node: screen.child("objAppointmentRedPoint") }
+                }
                 BarButton {
                     node: screen.child("tabKnapsack")
                     emoji: "🎒"

@@ -7,7 +7,7 @@ GameDialog {
     readonly property var icons: ({
         info: "💬", good: "🎉", bad: "😥", market: "📰", company: "🏢", illness: "🏥", industry: "🏭",
         reputation: "⭐", partner: "💞", achievement: "🏅", income: "💰", closure: "📉", identity: "🏠",
-        diamonds: "💎", points: "🧬", story: "⛵", rules: "📖"
+        diamonds: "💎", points: "🧬", story: "⛵", rules: "📖", school: "🎓"
     })
     readonly property bool longText: node.look === "story" || node.look === "rules"
 

@@ -19,6 +19,8 @@
 #include "economy/spending/payment_controller.h"
 #include "economy/top_up/add_money.h"
 #include "economy/top_up/watch_ad_add_money_new.h"
+#include "family/partners/appointment_controller.h"
+#include "family/partners/payment_recreation_roll_fere.h"
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/loader/file_controller.h"
 #include "foundation/toolkit/button_controller.h"
@@ -34,6 +36,7 @@ GameScene::GameScene(Node* parent, LanguageType language) : Node(parent, "GameSc
   CreateCore();
   CreatePlatform();
   CreateEconomy();
+  CreateFamily();
 
   auto& loadingScreen = Create<GameLoadingController>();
   Create<FileController>(language, loadingScreen);
@@ -75,6 +78,14 @@ void GameScene::CreateEconomy() {
   screen.dailyEventController = &Create<DailyEventController>();
   Create<AddMoney>(screen.btnCinema);
   Hints().watchADAddMoneyNew = &Create<WatchADAddMoneyNew>();
+}
+
+void GameScene::CreateFamily() {
+  UIController& screen = *Registry().m_UIController;
+  Player& player = ThePlayer();
+  Registry().m_AppointmentController =
+      &screen.objAppointment.Create<AppointmentController>(screen.objAppointmentRedPoint);
+  player.m_Payment_Recreation_RollFere = &Create<Payment_Recreation_RollFere>();
 }
 
 }  // namespace qianfan

@@ -14,6 +14,7 @@ class GameScene : public Node {
   void CreateCore();
   void CreatePlatform();
   void CreateEconomy();
+  void CreateFamily();
 };
 
 }  // namespace qianfan

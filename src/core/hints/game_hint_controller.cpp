@@ -9,6 +9,8 @@
 #include "economy/daily_events/daily_event_controller.h"
 #include "economy/top_up/watch_ad_add_money_new.h"
 #include "engine/base/text.h"
+#include "family/partners/encounters.h"
+#include "family/partners/roster.h"
 #include "foundation/language/language_controller.h"
 #include "platform/ads/hint_health_broken_ad.h"
 
@@ -61,6 +63,11 @@ bool GameHintController::ShowNextOtherInform() {
   ShowPlain(event.text, event.isGoodEvent ? "good" : "bad");
   if (event.ifPlaySound && event.isGoodEvent) Sound().PlayEventGoodSound();
   if (event.ifPlaySound && !event.isGoodEvent) Sound().PlayOnClickButtonFailedSound();
+  if (event.tag_showChildSchoolOrWorkHint) {
+    hint_UI.Hide();
+    m_HintForChildSchoolOrWork.ShowText(event.text);
+  }
+  if (event.type == HintType_Other::ArtisticYoungPeopleSkill) Partner<Appointment_Ps_ArtisticYoungPeople>()->Skill();
   return true;
 }
 
@@ -108,6 +115,10 @@ bool GameHintController::ShowIllness() {
   } else {
     needWait_Obj.ShowText(std::move(text));
     Sound().PlayEventBadSound();
+  }
+  if (std::exchange(ThePlayer().tag_actArtisticYoungPeopleSkill, false)) {
+    ShowOtherInformEventHint(Tr("tx_code_ArtisticYoungPeopleSkillWord"), true, true, false,
+                             HintType_Other::ArtisticYoungPeopleSkill);
   }
   return true;
 }
@@ -185,6 +196,7 @@ void GameHintController::ShowIndusCloseHint(const std::string& industry, float s
   industryCloseHintTextList.push_back(Tr("tx_code_IndusCloseHint_line_1", industry) +
                                       Tr("tx_code_IndusCloseHint_line_2", sale_K) +
                                       Tr("tx_code_IndusCloseHint_line_3", industry, saleTotalMoney));
+  TryEncounterAtIndustryClosure();
 }
 
 void GameHintController::ShowReputarionEventHint(const std::string& text, bool isGoodEvent) {
@@ -246,6 +258,10 @@ void GameHintController::ClearHintRecord() {
   appointmentEventList.clear();
   achievementEventList.clear();
   tag_ShowDailyEvent = false;
+  listChildStudyOrWork.clear();
+  listChildRedPocket.clear();
+  tag_SetChildName = false;
+  tag_ShowChildTab = false;
   tag_showGuidIndustry = false;
   checkGuid = true;
 }

@@ -10,6 +10,7 @@
 
 namespace qianfan {
 
+class Child;
 class ClassmatesReunionController;
 class HintHealthBrokenAD;
 class WatchADAddMoneyNew;
@@ -62,6 +63,10 @@ class GameHintController : public Node {
   void ShowReputarionEventHint(const std::string& text, bool isGoodEvent);
   void ShowAppointmentHidePersonEventHint(const std::string& text, bool isGoodEvent);
   void ShowAchievementEventHint(const std::string& text, bool isGoodEvent);
+  void ShowStudyOrWorkEventHint(Child& child) { listChildStudyOrWork.push_back(&child); }
+  void ShowChildRedPocketEventHint(Child& child) { listChildRedPocket.push_back(&child); }
+  void ShowSetChildNameEventHint() { tag_SetChildName = true; }
+  void SetShowChildTab() { tag_ShowChildTab = true; }
   void ShowIsill(int currentillTime);
   enum class WealthSwing { kRise = 1, kFall = 2 };
   void ShowHealthEvent(WealthSwing illState);
@@ -98,6 +103,7 @@ class GameHintController : public Node {
   bool ShowIllness();
   bool ShowNextNews(std::deque<Event>& queue, const char* look);
   void OpenNextDialog();
+  bool OpenChildDialog();
 
   void ShowPlain(std::string text, const char* look);
   void CloseIndustryGuide();
@@ -118,11 +124,16 @@ class GameHintController : public Node {
   bool tag_ShowDailyEvent = false;
   bool tag_ShowClassmatesReunion = false;
   bool tag_showComment = false;
+  std::deque<Child*> listChildStudyOrWork;
+  std::deque<Child*> listChildRedPocket;
+  bool tag_SetChildName = false;
+  bool tag_ShowChildTab = false;
 
   MessagePanel hint_UI{this, "hint_UI", "info", Resume()};
   MessagePanel objGoodsMsg{this, "objGoodsMsg", "market", Resume()};
   MessagePanel objBBCHint{this, "objBBCHint", "company", Resume()};
   MessagePanel needWait_Obj{this, "needWait_Obj", "illness", Resume()};
+  MessagePanel m_HintForChildSchoolOrWork{this, "HintForChildSchoolOrWork", "school", Resume()};
   MessagePanel objGuidIndustry{this, "objGuidIndustry", "industry", [this] { CloseIndustryGuide(); }};
 };
 

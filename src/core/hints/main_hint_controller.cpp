@@ -37,6 +37,9 @@ void MainHintController::ShowHintText() {
       ShowPlain(event, "achievement");
       Sound().PlayAchievemtnShowSound();
       break;
+    case HintType_MainOther::FereWord:
+      ShowFereHint(event, true);
+      break;
     default:
       ShowPlain(event, "info");
   }
@@ -71,6 +74,22 @@ void MainHintController::ShowTalentNotEnough() {
 void MainHintController::ShowDiamondNotEnough() {
   listOtherMsg.push_back(
       {.text = Tr("tx_code_heirloomNotEnoughDiamond"), .type_mainOther = HintType_MainOther::DiamondNotEnough});
+}
+
+void MainHintController::OtherHint_AddFereWordHint(HintEvent event, bool isGoodEvent, bool ifPlaySound) {
+  event.isGoodEvent = isGoodEvent;
+  event.ifPlaySound = ifPlaySound;
+  event.type_mainOther = HintType_MainOther::FereWord;
+  listOtherMsg.push_back(std::move(event));
+}
+
+void MainHintController::ShowFereHint(const HintEvent& event, bool tag_color) {
+  objFereHintTab.Say(ParseInt(event.OtherMsg).value_or(0), event.text, tag_color);
+  if (tag_color) {
+    Sound().PlayAchievemtnShowSound();
+  } else {
+    Sound().PlayOnClickButtonFailedSound();
+  }
 }
 
 }  // namespace qianfan

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/hints/popup.h"
+#include "family/partners/fere_hint_panel.h"
 
 namespace qianfan {
 
@@ -44,6 +45,9 @@ class MainHintController : public Node {
                          HintType_MainOther type = HintType_MainOther::Common);
   void ShowTalentNotEnough();
   void ShowDiamondNotEnough();
+  void OtherHint_AddFereWordHint(HintEvent event, bool isGoodEvent, bool ifPlaySound);
+  // Shows a partner's words at once, beside a portrait in colour or in grey.
+  void ShowFereHint(const HintEvent& event, bool tag_color);
 
  private:
   void ShowPlain(const HintEvent& event, const char* look);
@@ -56,6 +60,7 @@ class MainHintController : public Node {
   MessagePanel objHint{this, "objHint", "info", Resume()};
   MessagePanel objHintForBuyDiamond{this, "objHintForBuyDiamond", "diamonds", Resume()};
   MessagePanel objHintForGetPoint{this, "objHintForGetPoint", "points", Resume()};
+  FereHintPanel objFereHintTab{this, Resume()};
 };
 
 inline MainHintController& MenuHints() { return *MainHintController::_instance; }

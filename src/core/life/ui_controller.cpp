@@ -8,6 +8,9 @@
 #include "economy/market/shop_controller.h"
 #include "economy/spending/payment_controller.h"
 #include "engine/base/format.h"
+#include "family/partners/appointment_controller.h"
+#include "family/partners/payment_recreation_roll_fere.h"
+#include "family/partners/roster.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
 
@@ -39,11 +42,15 @@ void UIController::DrawNumbers() {
   totalMoney_UI.SetText(N0(player.GetTotalMoney()));
   health_UI.SetText(ToText(player.health));
   reputation_UI.SetText(ToText(player.reputation));
+  DrawAges();
 }
 
 void UIController::DrawAges() {
-  yera_UI.SetText(ToText(Registry().year));
-  maxYera_UI.SetText(ToText(ThePlayer().year_Max));
+  constexpr int kForeverYoung = 18;
+  const auto* poet = Spouse<Appointment_Ps_ArtisticYoungPeople>();
+  const bool young = poet && poet->blYoung;
+  yera_UI.SetText(ToText(young ? kForeverYoung : Registry().year));
+  maxYera_UI.SetText(ToText(young ? kForeverYoung : ThePlayer().year_Max));
 }
 
 void UIController::OnClickBeginGame(bool ifUseScienceTree) {
@@ -87,6 +94,8 @@ void UIController::PreparePanels() {
   registry.m_IndustryController->UpdateIndustryPanel();
   registry.m_PaymentController->Init();
   registry.m_PaymentController->SetButton();
+  registry.m_AppointmentController->SetPersonItem();
+  ThePlayer().m_Payment_Recreation_RollFere->SetData();
 }
 
 void UIController::ApplyTalentsAndStart([[maybe_unused]] bool ifUseScienceTree) {

@@ -54,13 +54,16 @@ class UIController : public Component {
   Node objMarket{&ui_obj, "MarketPage"};
   Node objIndustry{&ui_obj, "IndustryPage", kHidden};
   Node objSpending{&ui_obj, "SpendingPage", kHidden};
+  Node objAppointment{&ui_obj, "DatingPage", kHidden};
   Node objKnapsack{&ui_obj, "BagPage", kHidden};
   ScienceTreeTabBtnController tabs{&ui_obj, "tabs"};
   ScienceTreeTabButtonBase tabMarket{&tabs, "tabMarket", objMarket};
   ScienceTreeTabButtonBase tabIndustry{&tabs, "tabIndustry", objIndustry};
   ScienceTreeTabButtonBase tabSpending{&tabs, "tabSpending", objSpending};
+  ScienceTreeTabButtonBase tabAppointment{&tabs, "tabAppointment", objAppointment};
   ScienceTreeTabButtonBase tabKnapsack{&tabs, "tabKnapsack", objKnapsack};
   Node objKnapsackRedPoint{&tabKnapsack, "objKnapsackRedPoint", kHidden};
+  Node objAppointmentRedPoint{&tabAppointment, "objAppointmentRedPoint", kHidden};
 
   BeforeGameover beforeGameOver_UI{this};
 

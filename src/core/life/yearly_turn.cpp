@@ -11,6 +11,7 @@
 #include "economy/market/pack_control.h"
 #include "economy/market/shop_controller.h"
 #include "economy/top_up/watch_ad_add_money_new.h"
+#include "family/partners/encounters.h"
 #include "foundation/language/language_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
@@ -90,6 +91,7 @@ void UIController::RunPersonalYear() {
   player.IncreseReputationForHavingIndustry();
   player.UpdateillTime();
   AppointmentSpecialEventForEveryYear.Raise();
+  TryEncounterOfTheYear();
 }
 
 void UIController::ArmGuides() {

@@ -12,8 +12,12 @@
 
 namespace qianfan {
 
+class Appointment_Person;
+class ChildController;
 class KnapsackController;
+class KnapsackShowFere;
 class PackControl;
+class Payment_Recreation_RollFere;
 
 enum class PackResult { kNoRoom = -2, kTooManyKinds = -1, kDone = 1 };
 
@@ -137,6 +141,10 @@ class Player : public Node {
   Money eachIncomeMoney = 0;  // this year's industry income
 
   // Family
+  Appointment_Person* fere = nullptr;  // the spouse
+  KnapsackShowFere* m_KnapsackShowFere = nullptr;
+  ChildController* m_ChildController = nullptr;
+  Payment_Recreation_RollFere* m_Payment_Recreation_RollFere = nullptr;
   int marriredTime = 0;
   int reunionGetFirstCount = 0;
   int chileExtraProperty = 0;

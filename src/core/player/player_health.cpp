@@ -7,6 +7,8 @@
 #include "core/registry/life_tables.h"
 #include "engine/base/thresholds.h"
 #include "engine/host/host.h"
+#include "family/partners/encounters.h"
+#include "family/partners/roster.h"
 #include "foundation/language/language_controller.h"
 #include "progression/achievements/achievement_controller.h"
 
@@ -31,6 +33,7 @@ void Player::UpdateCurrentTotalMoney() {
   if (RandomInt(0, 100) >= ill_P) return;
   health -= ill_decHealth;  // may pass 0: the illness rule comes next
   Hints().ShowHealthEvent(rose ? GameHintController::WealthSwing::kRise : GameHintController::WealthSwing::kFall);
+  if (Spouse<Appointment_Ps_ArtisticYoungPeople>()) tag_actArtisticYoungPeopleSkill = true;
 }
 
 void Player::UpdateillTime() {
@@ -77,6 +80,7 @@ void Player::GetIll() {
     ShowIllState(true);
     Hints().ShowIsill(currentillTime);
     ++GameProcessData::Instance().goToHospitalTimes;
+    TryEncounterInHospital();
     Achievements().GotoHospital();
     Registry().showIllAD = true;
   }

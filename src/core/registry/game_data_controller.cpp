@@ -11,6 +11,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
+#include "family/children/child_data.h"
 #include "progression/achievements/achievement_item.h"
 
 namespace qianfan {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ struct PropertyData;
 struct SpendingData;
 
 // Family
+class Appointment_Person;
+class AppointmentController;
+enum class CharactorSort;
+enum class CompanyState;
+struct CharacterData;
+struct CompanyNameData;
+struct CompanyStateData;
+struct GrowUpData;
+struct JobData;
+struct SchoolData;
 
 // Progression
 class HeirloomCtrl;
@@ -124,6 +135,23 @@ class GameDataController : public Node {
   int refeshShopTime = kShopRefreshTimes;
 
   // Family
+  AppointmentController* m_AppointmentController = nullptr;
+  OrderedMap<int, std::shared_ptr<Appointment_Person>> Appointment_Persons_Datas;
+  std::vector<Appointment_Person*> Appointment_RollPersons_Datas;      // all who may ever be in the lottery
+  std::vector<Appointment_Person*> Appointment_FactRollPersons_Datas;  // this life's lottery
+  std::vector<Appointment_Person*> Appointment_FamilyInfluencePersons_Datas;
+  std::vector<Appointment_Person*> Appointment_OnHookPersons_Datas;
+  OrderedMap<int, CharacterData> Character_Datas;
+  std::vector<GrowUpData> GrowUp_Data;  // from the cheapest upbringing to the richest
+  std::vector<SchoolData> DomesticUniversity_Data, ForeignUniversity_Data;
+  std::vector<JobData> Job_Data;
+  OrderedMap<CharactorSort, std::vector<JobData*>> workAndCompanyChoose;
+  OrderedMap<CompanyState, CompanyStateData> CompanyState_Data;
+  std::vector<CompanyNameData> CompanyIndustryName_Data;
+  std::vector<std::string> CompanyPlaceName_Data, CompanyMidName_Data, CompanySortName_Data;
+  std::vector<std::string> SchoolPlaceName_Data, KindergartenName_Data, PrimarySchoolName_Data, JuniorSchoolName_Data,
+      HighSchoolName_Data;
+  std::vector<std::string> ChildName_Data;
   Money notChooseGoodPrice = 2'300;
   bool tag_sellNotChooseGoods = true;
   float nullFereOriginalWeight = 0;  // the partner lottery's weight of meeting nobody

@@ -10,6 +10,8 @@
 #include "economy/market/seal_controller.h"
 #include "economy/spending/payment_controller.h"
 #include "economy/top_up/add_money.h"
+#include "family/partners/appointment_controller.h"
+#include "family/partners/payment_recreation_roll_fere.h"
 
 namespace qianfan {
 
@@ -34,6 +36,9 @@ void GameOverUIController::ResetData() {
   Bag().ResetData();
   registry.m_PaymentController->ClearPaymentTotalValues();
   registry.m_Payment_Recreation_Gambling->ResetRoundNum();
+
+  registry.m_AppointmentController->ResetData();
+  ThePlayer().m_Payment_Recreation_RollFere->ResetRoundNum();
 
   registry.m_UIController->tag_keepAge = false;
   registry.m_UIController->objKeepAgeNextyear.Hide();

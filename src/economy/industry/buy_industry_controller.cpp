@@ -57,7 +57,7 @@ void BuyIndustryController::OfferFounding() {
   if (industry.m_IndustryName == IndustryName::XinPianChang) {
     industry.freezeTime = data->FreezeIsSecret() ? RandomInt(7, 14) : player.xinPianChangFreezeTime;
   }
-  const float rate = industry.income + static_cast<float>(player.industryRateOfReturn);
+  const float rate = industry.IncomePercent();
   hintTime_UI.SetRichText(data->FreezeIsSecret() ? Tr("tx_code_RandomtimeIncomeIndustry", rate)
                                                  : Tr("tx_code_timeIncomeIndustry", industry.freezeTime, rate));
 }

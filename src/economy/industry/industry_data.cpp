@@ -6,6 +6,7 @@
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
 #include "engine/host/host.h"
+#include "family/partners/roster.h"
 
 namespace qianfan {
 
@@ -31,7 +32,15 @@ void IndustryData::LoadPriceDataByAppointment(float F_Min_Change, float F_Max_Ch
 }
 
 double IndustryData::GetIncomK() const {
-  return (income + static_cast<float>(ThePlayer().industryRateOfReturn)) / 100.0f;
+  const auto* master = Spouse<Appointment_Ps_ChessMan>();
+  const bool favoured = master && ID == Appointment_Ps_ChessMan::kIndustryID;
+  return IncomePercent(favoured ? master->IndustryIncomeAdding : 0) / 100.0f;
+}
+
+float IndustryData::IncomePercent(float ownBonus) const {
+  const auto* financier = Spouse<Appointment_Ps_FinancialGiant>();
+  const float bonus = financier ? financier->IndustryIncomeAdding : ownBonus;
+  return income + bonus + static_cast<float>(ThePlayer().industryRateOfReturn);
 }
 
 }  // namespace qianfan

@@ -19,6 +19,8 @@ struct IndustryData {
   void LoadPriceDataByAppointment(float F_Min_Change, float F_Max_Change);
   // The yearly income as a share of the market value, with the player's bonuses.
   double GetIncomK() const;
+  // The same in percent. A spouse's bonus on this industry alone counts only if it is passed in.
+  float IncomePercent(float ownBonus = 0) const;
   std::string iconName() const { return "industry_" + std::to_string(1000 + static_cast<int>(m_IndustryName)); }
 
   int ID = 0;

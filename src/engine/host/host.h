@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/host/audio.h"
 #include "engine/host/clock.h"
@@ -50,6 +52,14 @@ inline int RandomInt(int min, int max) { return static_cast<int>(TheHost().rando
 // In [0, count).
 inline std::size_t RandomIndex(std::size_t count) {
   return static_cast<std::size_t>(TheHost().random.Int(0, static_cast<std::int64_t>(count)));
+}
+// Takes one out of a list that is not empty.
+template <class T>
+T TakeAtRandom(std::vector<T>& list) {
+  const auto drawn = list.begin() + static_cast<std::ptrdiff_t>(RandomIndex(list.size()));
+  T taken = std::move(*drawn);
+  list.erase(drawn);
+  return taken;
 }
 // In [min, max].
 inline float RandomReal(float min, float max) { return TheHost().random.Real(min, max); }

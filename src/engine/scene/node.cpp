@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
 
@@ -47,6 +49,12 @@ void Node::Destroy() {
   destroyed_ = true;
   scene_->doomed_.push_back(this);
   if (parent_) parent_->ChildDestroyed(*this);
+}
+
+void Node::MoveToFront() {
+  const auto self = std::ranges::find(parent_->children_, this);
+  std::rotate(parent_->children_.begin(), self, self + 1);
+  parent_->Changed();
 }
 
 std::string Node::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + "/" + name_ : name_; }

@@ -56,6 +56,8 @@ class Node {
   }
   // Hides a created node now and deletes it at the end of the frame, so that a row may be destroyed by its own button.
   void Destroy();
+  // Makes it the first of its parent's children.
+  void MoveToFront();
 
   const std::string& name() const { return name_; }
   Node* parent() const { return parent_; }

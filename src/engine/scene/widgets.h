@@ -191,6 +191,11 @@ class List : public Node {
     std::erase(rows_, &row);
     row.Destroy();
   }
+  void MoveToFront(Row& row) {
+    std::erase(rows_, &row);
+    rows_.insert(rows_.begin(), &row);
+    row.MoveToFront();
+  }
   void Clear() {
     for (Row* row : std::exchange(rows_, {})) row->Destroy();
   }

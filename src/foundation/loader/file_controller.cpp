@@ -12,6 +12,7 @@
 #include "economy/spending/spending_tables.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "family/partners/partner_tables.h"
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/language/language_package.h"
 #include "foundation/tables/reade_data_csv.h"
@@ -48,7 +49,7 @@ std::vector<LoadStep> LoadSteps() {
       /*  2 */ {{LoadIndustryData, LoadItemData}},
       /*  3 */ {{LoadPayment_Recreation_Data, LoadPayment_Car_Data}},
       /*  4 */ {{LoadPayment_DwellingHouse_Data, LoadPayment_Donation_Data}},
-      /*  5 */ {},
+      /*  5 */ {{LoadAppointment_Person_Data}},
       /*  6 */ {},
       /*  7 */ {},
       /*  8 */ {},

@@ -14,9 +14,15 @@ void NodeList::Assign(const Rows& rows) {
     rows_.erase(rows_.begin() + i);
     endRemoveRows();
   }
-  // Nodes never change places, so what is left is in order and only has gaps.
   for (int i = 0; i < std::ssize(rows); ++i) {
     if (i < rowCount() && rows_[i] == rows[i]) continue;
+    if (const auto moved = std::ranges::find(rows_, rows[i]); moved != rows_.end()) {
+      const auto from = static_cast<int>(moved - rows_.begin());
+      beginMoveRows({}, from, from, {}, i);
+      std::rotate(rows_.begin() + i, moved, moved + 1);
+      endMoveRows();
+      continue;
+    }
     beginInsertRows({}, i, i);
     rows_.insert(rows_.begin() + i, rows[i]);
     endInsertRows();
