@@ -3,12 +3,18 @@
 #include <utility>
 
 #include "core/hints/store_notice.h"
+#include "engine/net/network.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "game/game_scene.h"
+#include "services/services_host.h"
 
 namespace qianfan {
 
-Game::Game(Host host, LanguageType language) : host_(std::move(host)), language_(language) {
+Game::Game(Host host, LanguageType language)
+    : host_(std::move(host)),
+      language_(language),
+      services_(std::make_unique<ServicesHost>(TheHost().settings, TheHost().dataFolder)),
+      network_(std::make_unique<Network>()) {
   const bool traditional = language == LanguageType::ChineseTraditional;
   MultiLanguageCtrl::Instance().ChangeLanguagePack(traditional ? PlatLanguage::zh_TW : PlatLanguage::zh_CN);
   scene_.root().Create<StoreNotice>();
@@ -22,7 +28,9 @@ Game::~Game() {
 }
 
 void Game::Tick(double seconds) {
-  if (!paused_) scene_.Tick(seconds);
+  if (paused_) return;
+  network_->Poll();
+  scene_.Tick(seconds);
 }
 
 void Game::Pause(bool paused) {

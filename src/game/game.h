@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/host/host.h"
 #include "engine/scene/scene.h"
 #include "foundation/language/language_package.h"
@@ -8,6 +10,9 @@
 #include "foundation/tables/reade_data_csv.h"
 
 namespace qianfan {
+
+class Network;
+class ServicesHost;
 
 // One run of the game, from the loading screen to quitting. It owns everything, and nothing outlives it; there is
 // one at a time.
@@ -34,6 +39,8 @@ class Game {
   CurrentHost host_;
   LanguageType language_;
   bool paused_ = false;
+  std::unique_ptr<ServicesHost> services_;
+  std::unique_ptr<Network> network_;
   ReadeData_CSV tableReader_;
   LanguagePackage texts_;
   PlayerPrfsTools profile_;

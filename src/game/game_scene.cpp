@@ -29,6 +29,8 @@
 #include "platform/ads/hint_health_broken_ad.h"
 #include "platform/share/hint_for_comment.h"
 #include "platform/share/share_controller.h"
+#include "online/ranked/qualifying_controller.h"
+#include "online/server/net_manager.h"
 
 namespace qianfan {
 
@@ -37,6 +39,7 @@ GameScene::GameScene(Node* parent, LanguageType language) : Node(parent, "GameSc
   CreatePlatform();
   CreateEconomy();
   CreateFamily();
+  CreateOnline();
 
   auto& loadingScreen = Create<GameLoadingController>();
   Create<FileController>(language, loadingScreen);
@@ -86,6 +89,12 @@ void GameScene::CreateFamily() {
   Registry().m_AppointmentController =
       &screen.objAppointment.Create<AppointmentController>(screen.objAppointmentRedPoint);
   player.m_Payment_Recreation_RollFere = &Create<Payment_Recreation_RollFere>();
+}
+
+void GameScene::CreateOnline() {
+  GameDataController& registry = Registry();
+  Create<NetManager>();
+  registry.m_QualifyingController = &Create<QualifyingController>();
 }
 
 }  // namespace qianfan

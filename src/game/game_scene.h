@@ -15,6 +15,7 @@ class GameScene : public Node {
   void CreatePlatform();
   void CreateEconomy();
   void CreateFamily();
+  void CreateOnline();
 };
 
 }  // namespace qianfan

@@ -10,6 +10,8 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/net/network.h"
+#include "services/services_host.h"
 
 namespace qianfan {
 namespace {
@@ -88,6 +90,7 @@ void Driver::Launch() {
 }
 
 void Driver::Quit() {
+  AwaitStandIns();
   GameChanged(nullptr);
   game_.reset();
 }
@@ -98,7 +101,18 @@ void Driver::Run(double seconds, double frame) {
     const double whole = std::floor(unclockedSeconds_ += step + 1e-9);
     unclockedSeconds_ -= whole;
     clock.now += std::chrono::seconds(static_cast<long>(whole));
+    AwaitStandIns();
     game_->Tick(step);
+  }
+}
+
+void Driver::AwaitStandIns() const {
+  if (!awaitsStandIns || !game_ || !Services().IsBusyWith(TheNetwork())) return;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Services().IsBusyWith(TheNetwork())) {
+    if (std::chrono::steady_clock::now() > deadline) return LogError("a stand-in does not answer");
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+    TheNetwork().http.Poll();
   }
 }
 

@@ -116,6 +116,9 @@ class Driver {
   ScriptedRandom random;
   NotingAudio audio;
   NotingDesktop desktop;
+  // No frame begins while anything is on its way to or from a stand-in service, so that its replies come at the same
+  // tick in every run, however fast the virtual clock goes.
+  bool awaitsStandIns = true;
   // A temporary folder, which goes with the driver.
   const std::filesystem::path dataFolder;
 
@@ -127,6 +130,7 @@ class Driver {
  private:
   template <class Widget>
   Widget* Usable(std::string_view path) const;
+  void AwaitStandIns() const;
   void Expect(bool arrived, std::string_view where) const;
 
   std::unique_ptr<Game> game_;

@@ -13,6 +13,7 @@
 #include "family/partners/roster.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
+#include "online/server/net_manager.h"
 
 namespace qianfan {
 namespace {
@@ -31,6 +32,7 @@ Task UIController::Wire() {
   ui_obj.Show();
   co_await Wait(kStepPause);
   ifChosead = false;
+  NetManager::instance->InitNet();
 }
 
 void UIController::DrawNumbers() {

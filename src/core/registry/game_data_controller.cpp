@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "family/children/child_data.h"
+#include "online/ranked/qualifying_tables.h"
 #include "progression/achievements/achievement_item.h"
 
 namespace qianfan {

@@ -53,6 +53,16 @@ class AchievementShow;
 struct Achievement_Item;
 
 // Online
+class AnnouncementManager;
+class QualifyingController;
+class TopController;
+enum class Qualifying_BigLevel;
+struct QualifyingBigLevel;
+struct QualifyingRankingData;
+struct QualifyingRewardData;
+struct QualifyingRivalCharacter;
+struct QualifyingRivalIncomeRate;
+struct QualifyingSmallLevel;
 
 // Company
 
@@ -165,6 +175,19 @@ class GameDataController : public Node {
   HeirloomCtrl* m_HeirloomCtrl = nullptr;
 
   // Online
+  QualifyingController* m_QualifyingController = nullptr;
+  TopController* m_TopController = nullptr;
+  AnnouncementManager* m_AnnouncementManager = nullptr;
+  std::vector<std::string> QualifyingPersonLastName_Data;
+  std::vector<std::string> QualifyingPersonFirstName_Data;
+  std::vector<std::string> QualifyingProvinceName_Data;
+  OrderedMap<Qualifying_BigLevel, QualifyingBigLevel> dicQualifyingBigLevel;
+  OrderedMap<int, QualifyingSmallLevel> dicSmallLevel;
+  std::vector<QualifyingSmallLevel*> listSmallLevel;                // the lowest first
+  OrderedMap<int, QualifyingRankingData> dicQualifyingRankingData;  // by place
+  OrderedMap<int, QualifyingRivalCharacter> dicRivalCharacter;
+  OrderedMap<int, QualifyingRivalIncomeRate> dicQualifyingRivalIncomeRateData;
+  OrderedMap<int, QualifyingRewardData> dicQualifyingRewardData;
   Money AddExRushValueStandard = 100'000'000;
   bool tag_MenuTopLoadFinished = false;
   bool tag_MenuFormerTopLoadFinished = false;

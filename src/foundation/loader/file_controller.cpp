@@ -16,6 +16,7 @@
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/language/language_package.h"
 #include "foundation/tables/reade_data_csv.h"
+#include "online/ranked/qualifying_controller.h"
 #include "progression/achievements/achievement_item.h"
 
 namespace qianfan {
@@ -78,14 +79,16 @@ std::vector<LoadStep> LoadSteps() {
       /* 30 */ {},
       /* 31 */ {},
       /* 32 */ {},
-      /* 33 */ {},
+      /* 33 */
+      {{LoadQualifyingNameData, LoadQualifyingLevelData, LoadQualifyingRankingData, LoadQualifyingRivalCharacterData,
+        LoadQualifyingRivalIncomeRateData, LoadQualifyingRewardData}},
       /* 34 */ {},
       /* 35 */ {{}, 0},
   };
 }
 
 // Prepares the features that need every table.
-void Init() {}
+void Init() { Registry().m_QualifyingController->Init(); }
 
 // A loader that fails costs its own table, never the start of the game.
 void RunLoader(void (*loader)()) {
