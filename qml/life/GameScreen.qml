@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import "../company"
 import "../controls"
 
 View {
@@ -28,6 +29,7 @@ View {
             PageLoader { anchors.fill: parent; node: screen.child("SpendingPage") }
             PageLoader { anchors.fill: parent; node: screen.child("BagPage") }
             PageLoader { anchors.fill: parent; node: screen.child("DatingPage") }
+            PageLoader { anchors.fill: parent; node: screen.child("CompanyPage") }
         }
         RowLayout {
             spacing: Theme.gap
@@ -66,6 +68,7 @@ View {
 
                     RedDot { node: screen.child("objKnapsackRedPoint") }
                 }
+                CompanyButton { node: screen.child("BBC_Button") }
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "game/game_scene.h"
 
+#include "company/bbc_controller.h"
 #include "core/hints/game_hint_controller.h"
 #include "core/hints/main_hint_controller.h"
 #include "core/life/guid_controller.h"
@@ -40,6 +41,7 @@ GameScene::GameScene(Node* parent, LanguageType language) : Node(parent, "GameSc
   CreateEconomy();
   CreateFamily();
   CreateOnline();
+  CreateCompany();
 
   auto& loadingScreen = Create<GameLoadingController>();
   Create<FileController>(language, loadingScreen);
@@ -95,6 +97,16 @@ void GameScene::CreateOnline() {
   GameDataController& registry = Registry();
   Create<NetManager>();
   registry.m_QualifyingController = &Create<QualifyingController>();
+}
+
+void GameScene::CreateCompany() {
+  GameDataController& registry = Registry();
+  UIController& screen = *registry.m_UIController;
+  auto& company = screen.ui_obj.Create<BBCController>(screen.tabs);
+  registry.m_BBCController = &company;
+  registry.m_BBC_BallTeamController = &company.m_BallTeamController;
+  registry.m_BBC_CoalMineController = &company.m_CoalMineController;
+  registry.m_BBC_FTradeController = &company.m_FTradeController;
 }
 
 }  // namespace qianfan

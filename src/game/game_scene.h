@@ -16,6 +16,7 @@ class GameScene : public Node {
   void CreateEconomy();
   void CreateFamily();
   void CreateOnline();
+  void CreateCompany();
 };
 
 }  // namespace qianfan

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "company/bbc_controller.h"
 #include "core/life/guid_controller.h"
 #include "core/life/ui_controller.h"
 #include "core/player/player.h"
@@ -63,6 +64,7 @@ bool GameHintController::ShowNextOtherInform() {
   ShowPlain(event.text, event.isGoodEvent ? "good" : "bad");
   if (event.ifPlaySound && event.isGoodEvent) Sound().PlayEventGoodSound();
   if (event.ifPlaySound && !event.isGoodEvent) Sound().PlayOnClickButtonFailedSound();
+  if (event.hint_type == BBCHint::BBC_ShowAnimation) Registry().m_BBCController->BBC_Button.PlayShowBBCAnimation();
   if (event.tag_showChildSchoolOrWorkHint) {
     hint_UI.Hide();
     m_HintForChildSchoolOrWork.ShowText(event.text);

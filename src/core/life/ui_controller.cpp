@@ -1,5 +1,6 @@
 #include "core/life/ui_controller.h"
 
+#include "company/bbc_controller.h"
 #include "core/hints/game_hint_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
@@ -77,6 +78,7 @@ Task UIController::BeginGame(bool ifUseScienceTree) {
 void UIController::ResetScreen() {
   ifChosead = false;
   tabs.ShowFirstBtn();
+  Registry().m_BBCController->BBC_Button.Withdraw();
 }
 
 void UIController::PrepareLifeState() {
@@ -108,7 +110,10 @@ void UIController::ApplyTalentsAndStart([[maybe_unused]] bool ifUseScienceTree) 
   Registry().isGameStart = true;
 }
 
-void UIController::PrepareCompany() { Hints().BBCHint_Init(); }
+void UIController::PrepareCompany() {
+  Registry().m_BBCController->Init();
+  Hints().BBCHint_Init();
+}
 
 void UIController::FinishGuidIndustry() {
   Profile().tag_hasGuidIndustry = true;

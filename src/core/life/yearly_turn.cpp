@@ -1,5 +1,7 @@
 #include <utility>
 
+#include "company/bbc_controller.h"
+#include "company/trade/bbc_ftrade_controller.h"
 #include "core/hints/game_hint_controller.h"
 #include "core/life/guid_controller.h"
 #include "core/life/ui_controller.h"
@@ -38,6 +40,7 @@ void UIController::OnClickNextYear() {
   RunEconomyYear();
   RunPersonalYear();
   dailyEventController->TriggerDailyEvent();
+  Registry().m_BBCController->BBC_Button.CheckBBC();
   ArmGuides();
   SaveProfile();
   Hints().ShowHintText();
@@ -79,9 +82,12 @@ void UIController::RunEconomyYear() {
   ExtraAppointmentEventForEveryYear.Raise();
   player.UpdatePackTotalMoney();
   player.UpdateAllIndustryIncom();
+  Registry().m_BBC_FTradeController->NextYear();
+  Registry().m_BBCController->UpdateBBCIncome();
   player.UpdateAllIndustryBuyData();
   Registry().m_IndustryController->UpdateIndustryUI();
   player.UpdateTotalIndustryMoney();
+  Registry().m_BBCController->UpdateNextYear();
 }
 
 void UIController::RunPersonalYear() {
@@ -135,6 +141,7 @@ void UIController::Settle() {
   ThePlayer().gameOverMoney = ThePlayer().GetTotalMoney();
   Registry().GameOver();
   Registry().m_GameOverUIController->SetGameoverMsg();
+  Registry().m_BBCController->BBC_Button.Withdraw();
   ButtonController::_instance->CloseAllButton();
   ThePlayer().m_Pack->DestroyItems();
 }

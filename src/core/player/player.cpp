@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "company/bbc_controller.h"
 #include "core/hints/game_hint_controller.h"
 #include "core/life/ui_controller.h"
 #include "core/registry/game_data_controller.h"
@@ -118,6 +119,7 @@ Identity Player::RollIdentity() {
 Money Player::GetTotalMoney() {
   Money total = SatAdd(money, GetTotalIndustryMoney());
   total = SatAdd(total, totalPackMoney);
+  total = SatAdd(total, Registry().m_BBCController->GetTotalMoney());
   total = SatAdd(total, knapsackController->GetKnapsackValues());
   return total;
 }

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "company/ball_team/ball_team_data.h"
+#include "company/mine/coal_mine_data.h"
+#include "company/trade/trade_tables.h"
 #include "core/life/guid_controller.h"
 #include "core/registry/life_tables.h"
 #include "economy/daily_events/daily_event_item.h"

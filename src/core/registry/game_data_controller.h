@@ -65,6 +65,19 @@ struct QualifyingRivalIncomeRate;
 struct QualifyingSmallLevel;
 
 // Company
+class BBC_BallTeamController;
+class BBC_CoalMineController;
+class BBC_FTradeController;
+class BBCController;
+enum class AreaType;
+struct BallTeamConfigData;
+struct BallTeamData;
+struct BBC_FTradeAreaData;
+struct BBC_FTradeAssetStreamData;
+struct BBC_FTradeMarketShareChangeRemark;
+struct CoalMine_Event;
+struct CoalMineConfigData;
+struct CoalMineData;
 
 // Idle mode
 
@@ -195,6 +208,18 @@ class GameDataController : public Node {
   bool tag_hasAnounce = false;
 
   // Company
+  BBCController* m_BBCController = nullptr;
+  BBC_BallTeamController* m_BBC_BallTeamController = nullptr;
+  BBC_CoalMineController* m_BBC_CoalMineController = nullptr;
+  BBC_FTradeController* m_BBC_FTradeController = nullptr;
+  std::vector<BallTeamData> Ball_Team_Data;
+  std::unique_ptr<BallTeamConfigData> m_BallTeamConfigData;
+  std::vector<CoalMineData> m_CoalMineData_list;
+  std::unique_ptr<CoalMineConfigData> m_CoalMineConfigData;
+  std::vector<CoalMine_Event> m_CoalMine_Event_list;
+  OrderedMap<AreaType, BBC_FTradeAreaData> BBC_FTradeAreaData_data;
+  std::vector<BBC_FTradeAssetStreamData> BBC_FTradeAssetStreamData_data;
+  std::vector<BBC_FTradeMarketShareChangeRemark> BBC_FTradeRemarkData_data;
   int allowCreateBallTeamCount = 1;
 
   // Idle mode

@@ -1,3 +1,5 @@
+#include "company/bbc_controller.h"
+#include "company/trade/bbc_ftrade_controller.h"
 #include "core/hints/game_hint_controller.h"
 #include "core/life/guid_controller.h"
 #include "core/life/ui_controller.h"
@@ -25,6 +27,7 @@ void GameOverUIController::BackToTitle() {
 void GameOverUIController::ResetData() {
   GameDataController& registry = Registry();
   registry.m_SealController->ResetADTime();
+  registry.m_BBC_FTradeController->ResetData();
   registry.nullFereWeight = 0;
   ThePlayer().ResetData();
   Hints().ClearHintRecord();
@@ -48,6 +51,7 @@ void GameOverUIController::ResetData() {
   registry.getPackRoomTime = kFreeRoomTimes;
   registry.refeshShopTime = kShopRefreshTimes;
   AddMoney::instance->SetUsesLeft(kMovieTimes);
+  registry.m_BBCController->Reset();
 
   registry.tag_onMain = true;
 }

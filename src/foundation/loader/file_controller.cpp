@@ -3,6 +3,10 @@
 #include <exception>
 #include <vector>
 
+#include "company/ball_team/ball_team_data.h"
+#include "company/mine/coal_mine_data.h"
+#include "company/trade/bbc_ftrade_controller.h"
+#include "company/trade/trade_tables.h"
 #include "core/registry/game_data_controller.h"
 #include "core/registry/life_tables.h"
 #include "core/title/game_loading_controller.h"
@@ -62,8 +66,8 @@ std::vector<LoadStep> LoadSteps() {
       /* 14 */
       {{LoadRemarkContentData, LoadDailyEvent_ReputationTriggerRateData, LoadDailyEvent_ReputationContentData}},
       /* 15 */ {{LoadScienceTree_Point_Data}},
-      /* 16 */ {},
-      /* 17 */ {},
+      /* 16 */ {{LoadBallTeamData, LoadBallTeamConfigData, LoadCoalMineData}},
+      /* 17 */ {{LoadCoalMineConfigData, LoadCoalMineEvent}},
       /* 18 */ {},
       /* 19 */ {},
       /* 20 */ WordList<1>(),
@@ -82,13 +86,16 @@ std::vector<LoadStep> LoadSteps() {
       /* 33 */
       {{LoadQualifyingNameData, LoadQualifyingLevelData, LoadQualifyingRankingData, LoadQualifyingRivalCharacterData,
         LoadQualifyingRivalIncomeRateData, LoadQualifyingRewardData}},
-      /* 34 */ {},
+      /* 34 */ {{LoadFTradeAreaData, LoadFTradeAssetStreamData, LoadFTradeRemarkData}},
       /* 35 */ {{}, 0},
   };
 }
 
 // Prepares the features that need every table.
-void Init() { Registry().m_QualifyingController->Init(); }
+void Init() {
+  Registry().m_QualifyingController->Init();
+  Registry().m_BBC_FTradeController->Init();
+}
 
 // A loader that fails costs its own table, never the start of the game.
 void RunLoader(void (*loader)()) {

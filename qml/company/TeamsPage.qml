@@ -1,0 +1,16 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+View {
+    id: page
+
+    RowList {
+        anchors.fill: parent
+        node: page.child("m_BallTeamList")
+        emptyKey: "tx_ui_teamNone"
+        delegate: TeamCard {}
+    }
+}
