@@ -6,6 +6,9 @@ Item {
     id: slider
 
     required property NodeRef node
+    // The node's maximum lies on the left.
+    property bool inverted: false
+    readonly property real fraction: inverted ? 1 - node.fraction : node.fraction
 
     visible: node.visible
     opacity: node.interactable ? 1 : 0.45
@@ -18,12 +21,12 @@ Item {
         x: knob.width / 2
         width: slider.width - knob.width
         anchors.verticalCenter: parent.verticalCenter
-        fraction: slider.node.fraction
+        fraction: slider.fraction
     }
     Rectangle {
         id: knob
 
-        x: track.width * slider.node.fraction
+        x: track.width * slider.fraction
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         height: 28
@@ -34,7 +37,8 @@ Item {
     }
     MouseArea {
         function follow(x: real) {
-            slider.node.drag(Math.max(0, Math.min(1, (x - track.x) / track.width)));
+            const reached = Math.max(0, Math.min(1, (x - track.x) / track.width));
+            slider.node.drag(slider.inverted ? 1 - reached : reached);
         }
 
         anchors.fill: parent

@@ -20,7 +20,10 @@
 #include "economy/spending/payment_controller.h"
 #include "economy/top_up/add_money.h"
 #include "economy/top_up/watch_ad_add_money_new.h"
+#include "family/children/child_controller.h"
+#include "family/hospital/hospital_controller.h"
 #include "family/partners/appointment_controller.h"
+#include "family/partners/knapsack_show_fere.h"
 #include "family/partners/payment_recreation_roll_fere.h"
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/loader/file_controller.h"
@@ -91,6 +94,9 @@ void GameScene::CreateFamily() {
   Registry().m_AppointmentController =
       &screen.objAppointment.Create<AppointmentController>(screen.objAppointmentRedPoint);
   player.m_Payment_Recreation_RollFere = &Create<Payment_Recreation_RollFere>();
+  player.m_KnapsackShowFere = &Bag().objFere.Create<KnapsackShowFere>();
+  player.m_ChildController = &Create<ChildController>(Bag().objChildren);
+  Create<HospitalController>();
 }
 
 void GameScene::CreateOnline() {

@@ -13,7 +13,8 @@ namespace qianfan {
 namespace {
 
 // The buttons that get a player out of a dialog at no cost, the best first.
-constexpr std::array kWaysOut{"btnOk", "objBtnNoAD", "btnDouble", "btnRetire", "btnSkip", "close_Btn", "btnNo"};
+constexpr std::array kWaysOut{"btnOk",   "objBtnNoAD", "btnDouble", "btnRetire",
+                              "btnWork", "btnSkip",    "close_Btn", "btnNo"};
 constexpr int kMostDialogs = 200;
 
 }  // namespace

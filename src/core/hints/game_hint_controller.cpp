@@ -10,6 +10,7 @@
 #include "economy/daily_events/daily_event_controller.h"
 #include "economy/top_up/watch_ad_add_money_new.h"
 #include "engine/base/text.h"
+#include "family/children/child_controller.h"
 #include "family/partners/encounters.h"
 #include "family/partners/roster.h"
 #include "foundation/language/language_controller.h"
@@ -135,10 +136,28 @@ bool GameHintController::ShowNextNews(std::deque<Event>& queue, const char* look
 
 void GameHintController::OpenNextDialog() {
   if (std::exchange(tag_ShowDailyEvent, false)) return Registry().m_UIController->dailyEventController->Show();
+  if (OpenChildDialog()) return;
   if (watchADAddMoneyNew->CheckAppear()) return;
   if (std::exchange(tag_showComment, false)) return objHintForComment->Show();
   if (std::exchange(tag_showGuidIndustry, false)) return objGuidIndustry.ShowText(Tr("tx_ui_guideIndustry"));
   if (GuidController::IsPending() && std::exchange(checkGuid, false)) GuidController::instance->GuidNextEvent();
+}
+
+bool GameHintController::OpenChildDialog() {
+  ChildController& children = *ThePlayer().m_ChildController;
+  if (!listChildStudyOrWork.empty()) {
+    children.studyOrWork.SetMsg(*TakeFirst(listChildStudyOrWork));
+  } else if (!listChildRedPocket.empty()) {
+    children.m_ChildRedPocket.SetMsg(*TakeFirst(listChildRedPocket));
+  } else if (std::exchange(tag_SetChildName, false)) {
+    Sound().PlayChildBornSound();
+    children.m_SetChildName.Show();
+  } else if (std::exchange(tag_ShowChildTab, false)) {
+    children.ShowChildTab();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void GameHintController::CloseIndustryGuide() {

@@ -13,7 +13,9 @@
 #include "economy/market/pack_control.h"
 #include "economy/market/shop_controller.h"
 #include "economy/top_up/watch_ad_add_money_new.h"
+#include "family/children/child_controller.h"
 #include "family/partners/encounters.h"
+#include "family/partners/knapsack_show_fere.h"
 #include "foundation/language/language_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
@@ -23,6 +25,23 @@ namespace qianfan {
 namespace {
 
 constexpr Money kIndustryGuideWealth = 1'000'000;
+
+void RunFamilyYear() {
+  Player& player = ThePlayer();
+  player.m_KnapsackShowFere->UpdateData();
+  player.m_ChildController->CheckPregnancy();
+  player.m_ChildController->NextYear();
+}
+
+// For the achievement of a child who makes a fortune while its parent never has.
+void CheckPoorFamilyBestChildCondition() {
+  Player& player = ThePlayer();
+  if (player.m_ChildController->GetHighestChildAsset() >= 100'000'000) {
+    player.tag_childOwnHundredMillion = true;
+  } else if (player.GetTotalMoney() >= 2'000'000) {
+    player.tag_aheadRich = true;
+  }
+}
 
 }  // namespace
 
@@ -37,6 +56,7 @@ void UIController::OnClickNextYear() {
   if (Registry().year > ThePlayer().year_Max) return ReachRetirementAge();
 
   BeginYear();
+  RunFamilyYear();
   RunEconomyYear();
   RunPersonalYear();
   dailyEventController->TriggerDailyEvent();
@@ -98,6 +118,8 @@ void UIController::RunPersonalYear() {
   player.UpdateillTime();
   AppointmentSpecialEventForEveryYear.Raise();
   TryEncounterOfTheYear();
+  ChildController& children = *player.m_ChildController;
+  if (!children.CanGrowUpAllChildren()) children.BecomePoorestGrowUp(Tr("tx_code_NoMoneyForChild"));
 }
 
 void UIController::ArmGuides() {
@@ -116,6 +138,7 @@ void UIController::EndYear() {
   }
   player.ClearListItemName();
   player.RecordByTotalMoney();
+  CheckPoorFamilyBestChildCondition();
   player.ShowIdleAboutIcon();
 }
 

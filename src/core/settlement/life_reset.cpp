@@ -12,7 +12,9 @@
 #include "economy/market/seal_controller.h"
 #include "economy/spending/payment_controller.h"
 #include "economy/top_up/add_money.h"
+#include "family/children/child_controller.h"
 #include "family/partners/appointment_controller.h"
+#include "family/partners/knapsack_show_fere.h"
 #include "family/partners/payment_recreation_roll_fere.h"
 
 namespace qianfan {
@@ -37,10 +39,11 @@ void GameOverUIController::ResetData() {
   curRecordNum = -1;
   tag_ShowAllRecordFinished = false;
   Bag().ResetData();
+  ThePlayer().m_KnapsackShowFere->ResetData();
+  registry.m_AppointmentController->ResetData();
+  ThePlayer().m_ChildController->ResetData();
   registry.m_PaymentController->ClearPaymentTotalValues();
   registry.m_Payment_Recreation_Gambling->ResetRoundNum();
-
-  registry.m_AppointmentController->ResetData();
   ThePlayer().m_Payment_Recreation_RollFere->ResetRoundNum();
 
   registry.m_UIController->tag_keepAge = false;

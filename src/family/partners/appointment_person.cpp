@@ -6,9 +6,11 @@
 #include "core/life/ui_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "economy/bag/knapsack_controller.h"
 #include "engine/base/text.h"
 #include "engine/host/host.h"
 #include "family/partners/appointment_controller.h"
+#include "family/partners/knapsack_show_fere.h"
 #include "foundation/language/language_controller.h"
 
 namespace qianfan {
@@ -46,6 +48,7 @@ void Appointment_Person::Marry() {
   screen.AppointmentSpecialEventForEveryYear.Add([this] { ChangeDefaultPropertyEveryYear(); }, this);
   screen.AppointmentSpecialEventForEveryYear.Add([this] { AfterIncomes(); }, this);
   SetPerk(true);
+  Bag().tabFere.MarkNew();
 }
 
 // The feeling stays as it is, and so does `tag_Marry`.
@@ -58,9 +61,10 @@ void Appointment_Person::Divorce() {
 }
 
 void Appointment_Person::SetHideOnDivorcing() {
-  objBtn->Hide();
-  objBtn->ShowFeeling();
   ThePlayer().fere = nullptr;
+  ThePlayer().m_KnapsackShowFere->SetMsg();
+  objBtn->ShowFeeling();
+  objBtn->Hide();
 }
 
 void Appointment_Person::ChangeDefaultPropertyEveryYear() const {

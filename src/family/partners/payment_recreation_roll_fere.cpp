@@ -8,6 +8,7 @@
 #include "engine/base/thresholds.h"
 #include "engine/host/host.h"
 #include "foundation/language/language_controller.h"
+#include "progression/achievements/achievement_controller.h"
 
 namespace qianfan {
 
@@ -60,6 +61,7 @@ void Payment_Recreation_RollFere::Sure() {
   } else {
     Hints().ShowOtherInformEventHint(Tr("tx_code_loseRollTip"), false);
   }
+  Achievements().Playboy();
   Hints().ShowHintText();
   ++roundNum;
 }

@@ -5,14 +5,19 @@
 
 #include "core/hints/game_hint_controller.h"
 #include "core/registry/game_process_data.h"
+#include "economy/bag/knapsack_controller.h"
 #include "economy/industry/industry_controller.h"
 #include "economy/market/buy_controller.h"
 #include "economy/market/pack_control.h"
+#include "economy/spending/payment_controller.h"
 #include "engine/host/host.h"
 #include "foundation/language/language_controller.h"
 
 namespace qianfan {
 namespace {
+
+constexpr int kWeddingCar = 1008;
+constexpr int kWeddingHouse = 1008;
 
 int PlayerAge() { return Registry().year; }
 
@@ -52,9 +57,13 @@ void Appointment_Ps_CollegeBrother::AddPackRoom() {
 
 bool Appointment_Ps_HighSchoolClassFlower::MarryCondition() const { return ThePlayer().reputation >= 10; }
 
-bool Appointment_Ps_JuniorSister::MarryCondition() const { return false; }
+bool Appointment_Ps_JuniorSister::MarryCondition() const {
+  return !Bag().GetKnapsackDictionary("DwellingHouse")->empty();
+}
 
-bool Appointment_Ps_PrimarySchoolClassmates::MarryCondition() const { return false; }
+bool Appointment_Ps_PrimarySchoolClassmates::MarryCondition() const {
+  return !Bag().GetKnapsackDictionary("Car")->empty();
+}
 
 bool Appointment_Ps_BasketballCaptain::MarryCondition() const { return ThePlayer().health >= 96; }
 
@@ -77,15 +86,21 @@ void Appointment_Ps_ThreeLineIdol::SetPerk(bool married) {
   }
 }
 
-bool Appointment_Ps_MaterialGirl::MarryCondition() const { return false; }
+bool Appointment_Ps_MaterialGirl::MarryCondition() const {
+  return Bag().CountOf(Knapsack_Payment::Car, kWeddingCar) > 0;
+}
 
 void Appointment_Ps_MaterialGirl::CheckAppearCondition() {
   if (!tag_Show && ThePlayer().GetTotalMoney() >= 3'000'000) MeetByChance();
 }
 
-void Appointment_Ps_MaterialGirl::SetPerk(bool /*married*/) {}
+void Appointment_Ps_MaterialGirl::SetPerk(bool married) {
+  Registry().m_PaymentController->payment_Car.discount = married ? 0.8 : 1;
+}
 
-bool Appointment_Ps_TheLandlord::MarryCondition() const { return false; }
+bool Appointment_Ps_TheLandlord::MarryCondition() const {
+  return Bag().CountOf(Knapsack_Payment::DwellingHouse, kWeddingHouse) > 0;
+}
 
 void Appointment_Ps_TheLandlord::CheckAppearCondition() {
   const float chance = static_cast<float>(static_cast<double>(latestHousePrice) / rateCoefficient) * 100;
@@ -108,7 +123,9 @@ void Appointment_Ps_NurseSister::ResetData() {
   Appointment_Person::ResetData();
 }
 
-void Appointment_Ps_NurseSister::SetPerk(bool /*married*/) {}
+void Appointment_Ps_NurseSister::SetPerk(bool married) {
+  Registry().m_PaymentController->payment_Treatment.discount = married ? 0.6 : 1;
+}
 
 bool Appointment_Ps_BunnyGirl::MarryCondition() const { return ThePlayer().money >= 500'000; }
 
@@ -164,7 +181,7 @@ void Appointment_Ps_CoolPresident::AddDifferentMoney() {
   ThePlayer().Earn(RoundToLong(yield * static_cast<double>(ThePlayer().GetTotalMoney())));
 }
 
-bool Appointment_Ps_ChessMan::MarryCondition() const { return false; }
+bool Appointment_Ps_ChessMan::MarryCondition() const { return ThePlayer().gamblingMoney >= 5'000'000; }
 
 // Met through the idle mode
 
@@ -174,7 +191,7 @@ void Appointment_Ps_Japanese::SetPerk(bool married) {
   ThePlayer().filmIncomeUpRate += married ? filmIncomeUpRate : -filmIncomeUpRate;
 }
 
-bool Appointment_Ps_Indian::MarryCondition() const { return false; }
+bool Appointment_Ps_Indian::MarryCondition() const { return Bag().GetHouseCount() > 5; }
 
 void Appointment_Ps_Indian::SetPerk(bool married) { ThePlayer().tag_upChildrenCount = married; }
 
@@ -210,7 +227,9 @@ void Appointment_Ps_French::AddCashByAssociatePersonCount() {
   ThePlayer().Earn(RoundToLong(static_cast<double>(ThePlayer().GetTotalMoney()) * 0.001 * CountFeelingAtLeast(1)));
 }
 
-bool Appointment_Ps_SouthAfrican::MarryCondition() const { return false; }
+bool Appointment_Ps_SouthAfrican::MarryCondition() const {
+  return Registry().m_Payment_Recreation_Gambling->GetContinuouslyFailCount() > 5;
+}
 
 void Appointment_Ps_SouthAfrican::AddGold() { GiveGoods(ItemName::Goal, 100); }
 

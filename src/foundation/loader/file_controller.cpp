@@ -16,6 +16,7 @@
 #include "economy/spending/spending_tables.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "family/children/child_tables.h"
 #include "family/partners/partner_tables.h"
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/language/language_package.h"
@@ -55,12 +56,12 @@ std::vector<LoadStep> LoadSteps() {
       /*  3 */ {{LoadPayment_Recreation_Data, LoadPayment_Car_Data}},
       /*  4 */ {{LoadPayment_DwellingHouse_Data, LoadPayment_Donation_Data}},
       /*  5 */ {{LoadAppointment_Person_Data}},
-      /*  6 */ {},
-      /*  7 */ {},
-      /*  8 */ {},
-      /*  9 */ {},
-      /* 10 */ {},
-      /* 11 */ {{LoadAchievement_Data}},
+      /*  6 */ {{LoadCharacter_Data}},
+      /*  7 */ {{LoadCompanyName_Data}},
+      /*  8 */ {{LoadDomesticUniversity_Data}},
+      /*  9 */ {{LoadForeignUniversity_Data}},
+      /* 10 */ {{LoadGrowUp_Data, LoadJob_Data, LoadSchool_Data}},
+      /* 11 */ {{LoadChildName_Data, LoadStartBusiness_Data, LoadAchievement_Data}},
       /* 12 */ {{LoadHealthData, LoadTriggerReputarionEventRateData, LoadReputarionEventData}},
       /* 13 */ {{LoadRemarkJudgeData}},
       /* 14 */
