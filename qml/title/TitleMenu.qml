@@ -18,10 +18,10 @@ View {
             width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
 
-            Pill { emoji: "🧬"; text: menu.child("txPoint").text }
+            PillButton { node: menu.child("btnStoreTalent"); emoji: "🧬"; text: menu.child("txPoint").text + " ＋" }
             Pill { emoji: "💎"; text: menu.child("txDiamond").text }
             Spacer {}
-            PillButton { node: menu.child("btnSummary"); emoji: "👤" }
+            PillButton { node: menu.child("btnAbout"); emoji: "🎁" }
             PillButton { node: menu.child("btnSound"); emoji: node.selected ? "🔊" : "🔇" }
             PillButton { node: menu.child("btnSetting"); emoji: "⚙️" }
         }
@@ -57,6 +57,27 @@ View {
             y: 716
             width: parent.width
             spacing: 0
+
+            BarButton {
+                node: menu.child("btnScienceTree")
+                emoji: "🌳"
+                textKey: "tx_ui_talents"
+                ink: Theme.lightInk
+
+                RedDot { node: menu.child("tip_ScienceTree"); x: parent.width / 2 + 12 }
+            }
+            BarButton { node: menu.child("btnAchievement"); emoji: "🏅"; textKey: "tx_ui_achievements"; ink: Theme.lightInk }
+            BarButton { node: menu.child("btnSummary"); emoji: "👪"; textKey: "tx_ui_talentFamily"; ink: Theme.lightInk }
+            BarButton { node: menu.child("btnStartStore"); emoji: "🛍️"; textKey: "tx_ui_store"; ink: Theme.lightInk }
+        }
+        Bubble {
+            x: Theme.margin
+            y: 640
+            width: 200
+            visible: menu.child("objScienceTreeGuid_out").visible
+            textKey: "tx_ui_talentGuideMenu"
+
+            Pointer { x: 44; y: 108 }
         }
     }
 }

@@ -28,13 +28,18 @@
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/loader/file_controller.h"
 #include "foundation/toolkit/button_controller.h"
+#include "online/ranked/qualifying_controller.h"
+#include "online/server/net_manager.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/diamond_ad.h"
 #include "platform/ads/hint_health_broken_ad.h"
 #include "platform/share/hint_for_comment.h"
 #include "platform/share/share_controller.h"
-#include "online/ranked/qualifying_controller.h"
-#include "online/server/net_manager.h"
+#include "progression/achievements/achievement_show.h"
+#include "progression/store/exchange_manager.h"
+#include "progression/store/store_ctrl.h"
+#include "progression/talents/hint_for_science_tree_point.h"
+#include "progression/talents/science_tree_controller.h"
 
 namespace qianfan {
 
@@ -43,6 +48,7 @@ GameScene::GameScene(Node* parent, LanguageType language) : Node(parent, "GameSc
   CreatePlatform();
   CreateEconomy();
   CreateFamily();
+  CreateProgression();
   CreateOnline();
   CreateCompany();
 
@@ -113,6 +119,15 @@ void GameScene::CreateCompany() {
   registry.m_BBC_BallTeamController = &company.m_BallTeamController;
   registry.m_BBC_CoalMineController = &company.m_CoalMineController;
   registry.m_BBC_FTradeController = &company.m_FTradeController;
+}
+
+void GameScene::CreateProgression() {
+  GameDataController& registry = Registry();
+  registry.m_AchievementShow = &Create<AchievementShow>();
+  registry.m_ScienceTreeController = &Create<ScienceTreeController>();
+  registry.m_StoreCtrl = &Create<StoreCtrl>();
+  Create<ExchangeManager>();
+  Hints().m_HintForScienceTreePoint = &Create<HintForScienceTreePoint>();
 }
 
 }  // namespace qianfan

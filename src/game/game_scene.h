@@ -17,6 +17,7 @@ class GameScene : public Node {
   void CreateFamily();
   void CreateOnline();
   void CreateCompany();
+  void CreateProgression();
 };
 
 }  // namespace qianfan

@@ -13,8 +13,8 @@ namespace qianfan {
 namespace {
 
 // The buttons that get a player out of a dialog at no cost, the best first.
-constexpr std::array kWaysOut{"btnOk",   "objBtnNoAD", "btnDouble", "btnRetire",
-                              "btnWork", "btnSkip",    "close_Btn", "btnNo"};
+constexpr std::array kWaysOut{"btnOk",   "objBtnNoAD", "btnDouble", "btnRetire",  "btnWork",
+                              "btnSkip", "close_Btn",  "btnNo",     "btnStep_RD", "btnStep_LU"};
 constexpr int kMostDialogs = 200;
 
 }  // namespace
@@ -28,6 +28,7 @@ void Driver::SkipFirstSteps() {
   profile.name = "阿帆";
   profile.tag_FirstTimeIn = true;
   profile.tag_hasGuidIndustry = true;
+  profile.tag_scienceTreeGuid = true;
   store->SetString(PlayerPrfsTools::kKey, ToJson(profile));
   store->SetInt("IsFirst_Record", 1);
 }

@@ -15,6 +15,7 @@
 #include "family/partners/roster.h"
 #include "foundation/language/language_controller.h"
 #include "platform/ads/hint_health_broken_ad.h"
+#include "progression/talents/hint_for_science_tree_point.h"
 
 namespace qianfan {
 namespace {
@@ -46,6 +47,7 @@ GameHintController::GameHintController(Node* parent) : Node(parent, "GameHintCon
 GameHintController::~GameHintController() { _instance = nullptr; }
 
 void GameHintController::ShowHintText() {
+  if (ShowTalentPoints()) return;
   if (ShowNextOtherInform()) return;
   if (ShowGoodsNews()) return;
   if (ShowNextIndustryIncome()) return;
@@ -57,6 +59,13 @@ void GameHintController::ShowHintText() {
   if (ShowNextNews(achievementEventList, "achievement")) return;
   hint_UI.Hide();
   OpenNextDialog();
+}
+
+bool GameHintController::ShowTalentPoints() {
+  if (ScienceTreeInformEventList.empty()) return false;
+  Sound().PlayAchievemtnShowSound();
+  m_HintForScienceTreePoint->SetMsg(TakeFirst(ScienceTreeInformEventList).text);
+  return true;
 }
 
 bool GameHintController::ShowNextOtherInform() {

@@ -12,6 +12,7 @@ namespace qianfan {
 
 class Child;
 class ClassmatesReunionController;
+class HintForScienceTreePoint;
 class HintHealthBrokenAD;
 class WatchADAddMoneyNew;
 
@@ -89,12 +90,14 @@ class GameHintController : public Node {
   bool checkGuid = true;  // the first-run guide may advance once
   bool tag_showGuidIndustry = false;
   WatchADAddMoneyNew* watchADAddMoneyNew = nullptr;
+  HintForScienceTreePoint* m_HintForScienceTreePoint = nullptr;
   HintHealthBrokenAD* hintHealthBrokenAD = nullptr;
   ClassmatesReunionController* m_ClassmatesReunionController = nullptr;
   Node* objHintForComment = nullptr;
 
  private:
   // Each shows its next item, if it has one, and says whether it had.
+  bool ShowTalentPoints();
   bool ShowNextOtherInform();
   bool ShowGoodsNews();
   bool ShowNextIndustryIncome();

@@ -15,6 +15,7 @@
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
 #include "online/server/net_manager.h"
+#include "progression/talents/science_tree_controller.h"
 
 namespace qianfan {
 namespace {
@@ -76,6 +77,7 @@ Task UIController::BeginGame(bool ifUseScienceTree) {
 }
 
 void UIController::ResetScreen() {
+  TalentPanel().CreateTree();
   ifChosead = false;
   tabs.ShowFirstBtn();
   Registry().m_BBCController->BBC_Button.Withdraw();
@@ -85,6 +87,8 @@ void UIController::PrepareLifeState() {
   GameDataController& registry = Registry();
   registry.tag_MenuTopLoadFinished = false;
   registry.init();
+  TalentPanel().m_FamilyInfluenceController.SetItemSpecialEvent();
+  FamilyInfluenceController::ActItemSpecialEvent();
   registry.UpdateItemMidDatas();
   ButtonController::_instance->OpenAllButton();
   ThePlayer().Init();
@@ -102,8 +106,9 @@ void UIController::PreparePanels() {
   ThePlayer().m_Payment_Recreation_RollFere->SetData();
 }
 
-void UIController::ApplyTalentsAndStart([[maybe_unused]] bool ifUseScienceTree) {
+void UIController::ApplyTalentsAndStart(bool ifUseScienceTree) {
   Bag().KnapsackItemOnlyLeaveFirst();
+  if (ifUseScienceTree) TalentPanel().ActScienceTree();
   DrawAges();
   ThePlayer().RecordByTotalMoney();
   current_Money = ThePlayer().money;

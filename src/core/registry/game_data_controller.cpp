@@ -17,6 +17,9 @@
 #include "family/children/child_data.h"
 #include "online/ranked/qualifying_tables.h"
 #include "progression/achievements/achievement_item.h"
+#include "progression/store/store_goods_data.h"
+#include "progression/talents/family_influence_item.h"
+#include "progression/talents/science_tree_son_data.h"
 
 namespace qianfan {
 namespace {

@@ -50,7 +50,12 @@ struct SchoolData;
 // Progression
 class HeirloomCtrl;
 class AchievementShow;
+class ScienceTreeController;
+class StoreCtrl;
 struct Achievement_Item;
+struct FamilyInfluenceItem;
+struct ScienceTreeSonData;
+struct StoreGoodsData;
 
 // Online
 class AnnouncementManager;
@@ -183,6 +188,14 @@ class GameDataController : public Node {
   // Progression
   AchievementShow* m_AchievementShow = nullptr;
   OrderedMap<int, Achievement_Item> Achievement_Item_Datas;
+  ScienceTreeController* m_ScienceTreeController = nullptr;
+  StoreCtrl* m_StoreCtrl = nullptr;
+  std::vector<ScienceTreeSonData> ScienceTree_Datas;
+  std::vector<ScienceTreeSonData> ScienceTree_DeleteLeaves_Datas;  // retired, and kept for the refund
+  std::vector<FamilyInfluenceItem> FamilyInfluenceItem_Data;
+  std::vector<FamilyInfluenceItem> FamilyInfluence_DeleteLeaves_Datas;
+  std::vector<StoreGoodsData> StoreGoodsDiamond_Data;
+  std::vector<StoreGoodsData> StoreGoodsTalent_Data;
   std::string scienceTreeVersion = "V2.3.0";  // a profile saved under another has its purchases refunded
   int familyLevel = 0;
   HeirloomCtrl* m_HeirloomCtrl = nullptr;

@@ -16,8 +16,19 @@
 #include "family/partners/appointment_controller.h"
 #include "family/partners/knapsack_show_fere.h"
 #include "family/partners/payment_recreation_roll_fere.h"
+#include "foundation/profile/player_prfs_tools.h"
+#include "progression/talents/science_tree_controller.h"
 
 namespace qianfan {
+namespace {
+
+void CheckScienceTreeGuid() {
+  if (Profile().tag_scienceTreeGuid) return;
+  Registry().m_GameStrartController->OnlySetScienceBtnON();
+  TalentPanel().tag_showGuid = true;
+}
+
+}  // namespace
 
 void GameOverUIController::BackToTitle() {
   ResetData();
@@ -56,6 +67,7 @@ void GameOverUIController::ResetData() {
   AddMoney::instance->SetUsesLeft(kMovieTimes);
   registry.m_BBCController->Reset();
 
+  CheckScienceTreeGuid();
   registry.tag_onMain = true;
 }
 

@@ -10,7 +10,12 @@
 #include "engine/base/text.h"
 #include "engine/host/host.h"
 #include "foundation/language/language_controller.h"
+#include "foundation/loader/file_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
+#include "progression/achievements/achievement_show.h"
+#include "progression/store/exchange_manager.h"
+#include "progression/store/store_ctrl.h"
+#include "progression/talents/science_tree_controller.h"
 
 namespace qianfan {
 
@@ -19,7 +24,14 @@ GameStrartController::GameStrartController(Node* parent) : Screen(parent, "Title
   SetScale({0, 0});
 }
 
-void GameStrartController::OnCreate() { objRewriteName.SetLook("rename"); }
+void GameStrartController::OnCreate() {
+  objRewriteName.SetLook("rename");
+  btnAchievement.SetAction(Click([this] { Open(*Registry().m_AchievementShow); }));
+  btnStartStore.SetAction([] { Registry().m_StoreCtrl->ShowStore(); });
+  btnStoreTalent.SetAction(Click([] { Registry().m_StoreCtrl->ShowStoreTalent(); }));
+  btnAbout.SetAction(Click([] { ExchangeManager::instance->Show(); }));
+  btnAbout.SetActive(FileController::instance->languageType == LanguageType::ChineseSimplified);
+}
 
 void GameStrartController::OnActivate() {
   PlayerPrfsTools::Instance().CreateLocalSelfDefaultData();
@@ -40,7 +52,25 @@ void GameStrartController::OnFrame(float /*seconds*/) {
   btnSound.SetSelected(Sound().ifplaySound);
 }
 
-void GameStrartController::ShowSciencePoint() { txPoint.SetText(ToText(Profile().sciencePoint)); }
+void GameStrartController::ShowSciencePoint() {
+  txPoint.SetText(ToText(Profile().sciencePoint));
+  RefreshScienceButton();
+}
+
+void GameStrartController::RefreshScienceButton() {
+  const int cheapest = GetMinSciencePoint();
+  tip_ScienceTree.SetActive(cheapest != -1 && Profile().sciencePoint >= cheapest);
+}
+
+int GameStrartController::GetMinSciencePoint() {
+  int cheapest = -1;
+  for (const ScienceTreeSonData& leaf : Registry().ScienceTree_Datas) {
+    if (leaf.curLevel >= std::ssize(leaf.listUpCost)) continue;
+    const int cost = leaf.listUpCost[leaf.curLevel];
+    if (cheapest == -1 || cost < cheapest) cheapest = cost;
+  }
+  return cheapest;
+}
 
 void GameStrartController::ShowDiamond() { txDiamond.SetText(ToText(Profile().diamond)); }
 
@@ -60,11 +90,19 @@ void GameStrartController::SetStartBtnUnenable() {
   EnableOnly({});
 }
 
+void GameStrartController::OnlySetScienceBtnON() {
+  guidTouch_Obj.Hide();
+  objScienceTreeGuid_out.Show();
+  EnableOnly({&btnScienceTree});
+}
+
 void GameStrartController::EnableOnly(std::initializer_list<const ui::Button*> buttons) {
   for (Node* child : menu.children()) {
     if (auto* button = dynamic_cast<ui::Button*>(child))
       button->SetInteractable(std::ranges::count(buttons, button) > 0);
   }
+  // Another guide must not lock the button that this one points at.
+  if (objScienceTreeGuid_out.active()) btnScienceTree.SetInteractable(true);
 }
 
 Task GameStrartController::WatchForNewDay() {
@@ -99,6 +137,15 @@ bool GameStrartController::CheckName() {
 
 void GameStrartController::Open(Node& panel) {
   if (CheckName()) panel.Show();
+}
+
+void GameStrartController::ShowScienceTree() {
+  objScienceTreeGuid_out.Hide();
+  Open(TalentPanel());
+}
+
+void GameStrartController::ShowConfirmUseScienceTree() {
+  if (CheckName()) objConfirmUseScienceTree.Ask(Tr("tx_ui_talentUseThem"), [this] { StartNormalGame(); });
 }
 
 void GameStrartController::InputFieldEnterEvent(const std::string& name) {

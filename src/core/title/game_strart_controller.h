@@ -24,10 +24,18 @@ class GameStrartController : public Screen {
   void Open(Node& panel);
   void ShowSciencePoint();
   void ShowDiamond();
+  // Marks the talent button while the player can afford some talent's next level.
+  void RefreshScienceButton();
+  // -1 when every talent is at its tenth level.
+  static int GetMinSciencePoint();
 
   // Unlocks the menu; while the first-run guide is pending, only its start button.
   void SetStartBtnEnable();
   void SetStartBtnUnenable();
+  // Points at the talent button, and locks all others until its guide has been followed.
+  void OnlySetScienceBtnON();
+  // Asks before a life is started with talents.
+  void ShowConfirmUseScienceTree();
 
   void SetLanguage();
   void ClearAllLocalData(bool tag_firstIn);
@@ -49,6 +57,7 @@ class GameStrartController : public Screen {
   void CheckShareTime();
   void StartNormalGame();
   bool BtnStartGame(LifeMode mode);
+  void ShowScienceTree();
   void SetSound();
   void InputFieldEnterEvent(const std::string& name);
   void RewriteName(const std::string& name);
@@ -62,6 +71,15 @@ class GameStrartController : public Screen {
   ui::Button btnSetting{&menu, "btnSetting", Click([this] { Open(objSetting); })};
   ui::Button btnSound{&menu, "btnSound", Click([this] { SetSound(); })};
   Node guidTouch_Obj{&menu, "guidTouch_Obj", kHidden};
+
+  ui::Button btnScienceTree{&menu, "btnScienceTree", Click([this] { ShowScienceTree(); })};
+  Node tip_ScienceTree{&btnScienceTree, "tip_ScienceTree", kHidden};
+  Node objScienceTreeGuid_out{&menu, "objScienceTreeGuid_out", kHidden};
+  ui::Button btnAchievement{&menu, "btnAchievement"};
+  ui::Button btnStartStore{&menu, "btnStartStore"};
+  ui::Button btnStoreTalent{&menu, "btnStoreTalent"};
+  ui::Button btnAbout{&menu, "btnAbout"};
+  ConfirmDialog objConfirmUseScienceTree{this, "objConfirmUseScienceTree"};
 
   NameDialog objSetName{this, "objSetName", [this](const std::string& name) { InputFieldEnterEvent(name); }};
   MessagePanel objSetNameFinish{this, "objSetNameFinish", "good"};

@@ -23,6 +23,8 @@
 #include "foundation/tables/reade_data_csv.h"
 #include "online/ranked/qualifying_controller.h"
 #include "progression/achievements/achievement_item.h"
+#include "progression/store/store_goods_data.h"
+#include "progression/talents/talent_tables.h"
 
 namespace qianfan {
 namespace {
@@ -66,7 +68,7 @@ std::vector<LoadStep> LoadSteps() {
       /* 13 */ {{LoadRemarkJudgeData}},
       /* 14 */
       {{LoadRemarkContentData, LoadDailyEvent_ReputationTriggerRateData, LoadDailyEvent_ReputationContentData}},
-      /* 15 */ {{LoadScienceTree_Point_Data}},
+      /* 15 */ {{LoadScienceTree_Point_Data, LoadScienceTree_Data}},
       /* 16 */ {{LoadBallTeamData, LoadBallTeamConfigData, LoadCoalMineData}},
       /* 17 */ {{LoadCoalMineConfigData, LoadCoalMineEvent}},
       /* 18 */ {},
@@ -80,10 +82,10 @@ std::vector<LoadStep> LoadSteps() {
       /* 26 */ WordList<7>(),
       /* 27 */ WordList<8>(),
       /* 28 */ WordList<9>(),
-      /* 29 */ {},
+      /* 29 */ {{LoadFamilyInfluenceItemData}},
       /* 30 */ {},
       /* 31 */ {},
-      /* 32 */ {},
+      /* 32 */ {{LoadStoreGoodsDiamond_Data, LoadStoreGoodsTalent_Data}},
       /* 33 */
       {{LoadQualifyingNameData, LoadQualifyingLevelData, LoadQualifyingRankingData, LoadQualifyingRivalCharacterData,
         LoadQualifyingRivalIncomeRateData, LoadQualifyingRewardData}},

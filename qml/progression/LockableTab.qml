@@ -1,0 +1,8 @@
+import "../controls"
+
+// A tab that wears a padlock while its child "lock" is shown.
+TabChip {
+    id: tab
+
+    Emoji { visible: tab.node.child("lock").visible; x: tab.width - 18; y: -5; text: "🔒"; size: 14 }
+}

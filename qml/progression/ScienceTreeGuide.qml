@@ -1,0 +1,12 @@
+import QtQuick
+import "../controls"
+
+// Points at the head of the first chain.
+View {
+    id: guide
+
+    confirmNode: child("btnGuid")
+    dismissNode: confirmNode
+
+    Spotlight { node: guide.confirmNode; place: Qt.rect(24, 229, 93, 111); textKey: "tx_ui_talentGuideLeaf" }
+}

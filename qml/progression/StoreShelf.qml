@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Qianfan
+import "../controls"
+
+// A tab of packs, two abreast.
+View {
+    id: shelf
+
+    property string goodsSign
+    property string costSign
+
+    component Line: Label {
+        horizontalAlignment: Text.AlignHCenter
+        Layout.fillWidth: true
+    }
+
+    anchors.fill: parent
+    visible: node.visible
+
+    TileGrid {
+        id: grid
+
+        anchors.fill: parent
+        node: shelf.child("packs")
+        columns: 2
+        delegate: CardButton {
+            id: pack
+
+            required node
+            readonly property string bonus: node.child("txExGet").text
+
+            width: grid.tileWidth
+            height: 212
+            padding: 12
+
+            ColumnLayout {
+                spacing: 2
+
+                IconTile { node: pack.node.child("imgIcon"); size: 64; Layout.alignment: Qt.AlignHCenter }
+                Line { node: pack.node.child("txName"); size: 14; quiet: true }
+                Line { text: shelf.goodsSign + " " + pack.node.child("txGet").text; size: Theme.large; bold: true }
+                Line { text: pack.bonus && Lang.text("tx_ui_storeBonus", [pack.bonus]); size: Theme.small; ink: Theme.accent }
+                GoldButton {
+                    node: pack.node
+                    text: shelf.costSign + pack.node.child("txCost").text
+                    size: Theme.body
+                    implicitHeight: 40
+                }
+            }
+            Tag { parent: pack; x: 8; y: 8; node: pack.node.child("txCornerMark"); color: Theme.accent; ink: "white" }
+        }
+    }
+}
