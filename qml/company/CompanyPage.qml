@@ -14,6 +14,8 @@ View {
 
             TabChip { node: page.child("ballTeam_btn"); textKey: "tx_ui_companyTeams" }
             TabChip { node: page.child("coalMine_btn") }
+            TabChip { node: page.child("research_btn"); textKey: "tx_ui_researchTab" }
+            TabChip { node: page.child("filming_btn"); textKey: "tx_ui_filmTab" }
             TabChip { node: page.child("fTrade_btn"); textKey: "tx_ui_companyTrade" }
         }
         Item {
@@ -22,6 +24,8 @@ View {
 
             PageLoader { anchors.fill: parent; node: page.child("TeamsPage") }
             PageLoader { anchors.fill: parent; node: page.child("MinesPage") }
+            PageLoader { anchors.fill: parent; node: page.child("ResearchPage") }
+            PageLoader { anchors.fill: parent; node: page.child("FilmPage") }
             PageLoader { anchors.fill: parent; node: page.child("ForeignTradePage") }
         }
         RowLayout {

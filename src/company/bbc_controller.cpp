@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "company/ball_team/bbc_ball_team_controller.h"
+#include "company/film/bbc_filming_controller.h"
 #include "company/mine/bbc_coal_mine_controller.h"
+#include "company/research/bbc_research_controller.h"
 #include "company/trade/bbc_ftrade_controller.h"
 #include "core/hints/game_hint_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "engine/host/host.h"
 #include "foundation/language/language_controller.h"
 #include "foundation/language/language_package.h"
 
@@ -25,12 +28,18 @@ BBCController::BBCController(Node* parent, ScienceTreeTabBtnController& bottomBa
       BBC_Button(&bottomBar, *this),
       m_BallTeamController(Create<BBC_BallTeamController>()),
       m_CoalMineController(Create<BBC_CoalMineController>(coalMine_btn)),
-      m_FTradeController(Create<BBC_FTradeController>()) {
+      m_ResearchController(Create<BBC_ResearchController>()),
+      m_FilmingController(Create<BBC_FilmingController>()),
+      m_FTradeController(Create<BBC_FTradeController>()),
+      openFilm(TheHost().settings.Flag("openFilm")) {
   using Sounds = GameSoundController;
   tabs_.push_back({BBCState::ballTeam, ballTeam_btn, m_BallTeamController, &Sounds::PlayBBCBallTeamSound});
   tabs_.push_back({BBCState::coalMine, coalMine_btn, m_CoalMineController, &Sounds::PlayBBCCoalMineSound});
+  tabs_.push_back({BBCState::research, research_btn, m_ResearchController, &Sounds::PlayBBCResearchSound});
+  tabs_.push_back({BBCState::filming, filming_btn, m_FilmingController, &Sounds::PlayBBCFilmBtnSound});
   tabs_.push_back({BBCState::fTrade, fTrade_btn, m_FTradeController, &Sounds::PlayBBCResearchSound});
   for (const Tab& tab : tabs_) tab.button.SetAction([this, state = tab.state] { Switch(state, true); });
+  filming_btn.SetActive(openFilm);
   HideObj();
 }
 
@@ -71,6 +80,8 @@ void BBCController::Init() {
   Switch(BBCState::ballTeam, false);
   startUp_.Then(kBusinessPause, [this] { m_BallTeamController.Init(); });
   startUp_.Then(kBusinessPause, [this] { m_CoalMineController.Init(); });
+  startUp_.Then(kBusinessPause, [this] { m_ResearchController.Init(); });
+  if (openFilm) startUp_.Then(kBusinessPause, [this] { m_FilmingController.Init(); });
 }
 
 void BBCController::FinishStartUp() {
@@ -87,11 +98,16 @@ void BBCController::UpdateBBCIncome() {
   FinishStartUp();
   m_BallTeamController.Income();
   m_CoalMineController.Income();
+  if (!openFilm) return;
+  m_FilmingController.UpdateTotalBoxOfficeData();
+  m_FilmingController.UpdateFilmHeatDataIncomes();
+  m_FilmingController.Income();
 }
 
 void BBCController::UpdateNextYear() {
   m_BallTeamController.NextYear();
   m_CoalMineController.NextYear();
+  if (openFilm) m_FilmingController.NextYear();
 }
 
 void BBCController::Reset() {

@@ -11,7 +11,9 @@ namespace qianfan {
 
 class BBC_BallTeamController;
 class BBC_CoalMineController;
+class BBC_FilmingController;
 class BBC_FTradeController;
+class BBC_ResearchController;
 
 enum class BBCState { none, ballTeam, coalMine, research, filming, fTrade };
 
@@ -49,6 +51,8 @@ class BBCController : public Component {
 
   BBC_BallTeamController& m_BallTeamController;
   BBC_CoalMineController& m_CoalMineController;
+  BBC_ResearchController& m_ResearchController;
+  BBC_FilmingController& m_FilmingController;
   BBC_FTradeController& m_FTradeController;
 
  private:
@@ -65,11 +69,14 @@ class BBCController : public Component {
   void FinishStartUp();
   void ShowIntroduce();
 
+  const bool openFilm;
   StagedStart startUp_{this};
   std::vector<Tab> tabs_;
 
   ui::Button ballTeam_btn{this, "ballTeam_btn"};
   ui::Button coalMine_btn{this, "coalMine_btn"};
+  ui::Button research_btn{this, "research_btn", {}, kHidden};  // the tab is not offered
+  ui::Button filming_btn{this, "filming_btn"};
   ui::Button fTrade_btn{this, "fTrade_btn"};
   ui::Button introduce_btn{this, "introduce_btn", [this] { ShowIntroduce(); }};
   BBC_Explain introduce_Obj{this};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "company/staged_start.h"
@@ -39,7 +38,7 @@ enum class DealType { buy, sale, reset, askconfirm, askconfirmAge70, invest };
 // One tab of the company. It is hidden by its scale, so that it stays live and fills in while nobody is looking.
 class Business : public Component {
  public:
-  void ShowObj(bool state) { SetScale({state ? 1.0f : 0.0f, 1}); }
+  virtual void ShowObj(bool state) { SetScale({state ? 1.0f : 0.0f, 1}); }
 
   // What is left to do of the start of the life. The company finishes it before a year passes.
   StagedStart startUp{this};
@@ -53,13 +52,10 @@ class Business : public Component {
 // No business is done in hospital or in an idle year. Tells the player, and returns true, if that is so now.
 bool RefusedBusiness();
 
-struct MoneyUnit {
-  Money size;
-  const char* key;  // of its word
-};
-// The largest first.
-inline constexpr std::array kMoneyUnits{MoneyUnit{100'000'000, "tx_code_unitE"}, MoneyUnit{10'000'000, "tx_code_unitT"},
-                                        MoneyUnit{1'000'000, "tx_code_unitM"}, MoneyUnit{10'000, "tx_code_unitW"}};
+// The word of the largest unit that `amount` reaches, and the amount cut to whole such units. Both are "" below the
+// smallest.
+std::string UnitWord(Money amount);
+std::string InWholeUnits(Money amount);
 
 // How the businesses show a price.
 inline std::string PriceText(FormatArg money) { return ToText(money, "0,0"); }

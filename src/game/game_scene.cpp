@@ -1,6 +1,7 @@
 #include "game/game_scene.h"
 
 #include "company/bbc_controller.h"
+#include "company/research/payment_easter_egg.h"
 #include "core/hints/game_hint_controller.h"
 #include "core/hints/main_hint_controller.h"
 #include "core/life/guid_controller.h"
@@ -118,7 +119,9 @@ void GameScene::CreateCompany() {
   registry.m_BBCController = &company;
   registry.m_BBC_BallTeamController = &company.m_BallTeamController;
   registry.m_BBC_CoalMineController = &company.m_CoalMineController;
+  registry.m_BBC_FilmingController = &company.m_FilmingController;
   registry.m_BBC_FTradeController = &company.m_FTradeController;
+  Create<Payment_EasterEgg>();
 }
 
 void GameScene::CreateProgression() {

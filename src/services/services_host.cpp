@@ -2,6 +2,7 @@
 
 #include "engine/host/settings.h"
 #include "engine/net/network.h"
+#include "services/research_service.h"
 #include "services/score_service.h"
 #include "services/web_services.h"
 
@@ -17,6 +18,7 @@ ServicesHost::ServicesHost(const Settings& settings, const std::filesystem::path
   if (!GameServerHost().empty()) return;
   const std::filesystem::path folder = dataFolder / "services";
   ServeScores(gameServer_, folder / "scores.json", settings.Int("targetSeason"));
+  ServeResearch(gameServer_, folder / "research.json", settings.List("standInResearchPrices"));
   gameServer_.Start();
 }
 

@@ -27,12 +27,7 @@ void BBC_BallTeamDeal::Init(const BBC_BallTeam& card, TeamStats stats, ui::Actio
   Ask(Tr("tx_code_upTeam", cost, NameOf(stats)), upButton, std::move(onConfirm));
 }
 
-std::string BBC_BallTeamDeal::GetStringMoney(Money money) {
-  for (const MoneyUnit& unit : kMoneyUnits) {
-    if (money >= unit.size) return ToText(money / unit.size) + Tr(unit.key);
-  }
-  return "";
-}
+std::string BBC_BallTeamDeal::GetStringMoney(Money money) { return InWholeUnits(money); }
 
 void BBC_BallTeamTip::Init(TipType type) {
   const std::map<TipType, const char*> keys{{TipType::NotEnoughMoney, "tx_code_NotEnoughMoney_tip"},

@@ -183,9 +183,7 @@ std::string BBC_CoalMine::GetTotalRiskDescribe(int risk) {
 
 std::string BBC_CoalMine::ConvertMoney(Money money, Money unit) {
   const std::int64_t hundredths = SatMul(money, 100) / unit;
-  const std::string figure = ToText(static_cast<float>(hundredths) / 100);
-  const auto word = std::ranges::find_if(kMoneyUnits, [unit](const MoneyUnit& known) { return unit >= known.size; });
-  return word == kMoneyUnits.end() ? figure : figure + Tr(word->key);
+  return ToText(static_cast<float>(hundredths) / 100) + UnitWord(unit);
 }
 
 }  // namespace qianfan

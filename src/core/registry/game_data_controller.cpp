@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "company/ball_team/ball_team_data.h"
+#include "company/film/film_tables.h"
 #include "company/mine/coal_mine_data.h"
+#include "company/research/research_data.h"
 #include "company/trade/trade_tables.h"
 #include "core/life/guid_controller.h"
 #include "core/registry/life_tables.h"
@@ -17,6 +19,7 @@
 #include "family/children/child_data.h"
 #include "online/ranked/qualifying_tables.h"
 #include "progression/achievements/achievement_item.h"
+#include "progression/challenge/challenge_item.h"
 #include "progression/store/store_goods_data.h"
 #include "progression/talents/family_influence_item.h"
 #include "progression/talents/science_tree_son_data.h"
@@ -75,7 +78,10 @@ std::vector<ItemData*> DrawGuideGoods(GameDataController& registry) {
 
 }  // namespace
 
-GameDataController::GameDataController(Node* parent) : Node(parent, "GameDataController") { _instance = this; }
+GameDataController::GameDataController(Node* parent)
+    : Node(parent, "GameDataController"), filmTables(std::make_unique<FilmTables>()) {
+  _instance = this;
+}
 
 GameDataController::~GameDataController() { _instance = nullptr; }
 

@@ -52,6 +52,8 @@ class HeirloomCtrl;
 class AchievementShow;
 class ScienceTreeController;
 class StoreCtrl;
+class ChallengeController;
+struct ChallengeItem;
 struct Achievement_Item;
 struct FamilyInfluenceItem;
 struct ScienceTreeSonData;
@@ -72,6 +74,7 @@ struct QualifyingSmallLevel;
 // Company
 class BBC_BallTeamController;
 class BBC_CoalMineController;
+class BBC_FilmingController;
 class BBC_FTradeController;
 class BBCController;
 enum class AreaType;
@@ -83,6 +86,8 @@ struct BBC_FTradeMarketShareChangeRemark;
 struct CoalMine_Event;
 struct CoalMineConfigData;
 struct CoalMineData;
+struct FilmTables;
+struct Research_Data;
 
 // Idle mode
 
@@ -198,6 +203,8 @@ class GameDataController : public Node {
   std::vector<StoreGoodsData> StoreGoodsTalent_Data;
   std::string scienceTreeVersion = "V2.3.0";  // a profile saved under another has its purchases refunded
   int familyLevel = 0;
+  ChallengeController* m_ChallengeController = nullptr;
+  std::vector<ChallengeItem> Challenge_Item_Datas;
   HeirloomCtrl* m_HeirloomCtrl = nullptr;
 
   // Online
@@ -224,12 +231,15 @@ class GameDataController : public Node {
   BBCController* m_BBCController = nullptr;
   BBC_BallTeamController* m_BBC_BallTeamController = nullptr;
   BBC_CoalMineController* m_BBC_CoalMineController = nullptr;
+  BBC_FilmingController* m_BBC_FilmingController = nullptr;
   BBC_FTradeController* m_BBC_FTradeController = nullptr;
   std::vector<BallTeamData> Ball_Team_Data;
   std::unique_ptr<BallTeamConfigData> m_BallTeamConfigData;
   std::vector<CoalMineData> m_CoalMineData_list;
   std::unique_ptr<CoalMineConfigData> m_CoalMineConfigData;
   std::vector<CoalMine_Event> m_CoalMine_Event_list;
+  std::vector<Research_Data> ResearchData_List;
+  std::unique_ptr<FilmTables> filmTables;
   OrderedMap<AreaType, BBC_FTradeAreaData> BBC_FTradeAreaData_data;
   std::vector<BBC_FTradeAssetStreamData> BBC_FTradeAssetStreamData_data;
   std::vector<BBC_FTradeMarketShareChangeRemark> BBC_FTradeRemarkData_data;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "company/film/bbc_filming_controller.h"
 #include "core/hints/game_hint_controller.h"
 #include "core/registry/game_process_data.h"
 #include "economy/bag/knapsack_controller.h"
@@ -185,7 +186,7 @@ bool Appointment_Ps_ChessMan::MarryCondition() const { return ThePlayer().gambli
 
 // Met through the idle mode
 
-bool Appointment_Ps_Japanese::MarryCondition() const { return false; }
+bool Appointment_Ps_Japanese::MarryCondition() const { return Registry().m_BBC_FilmingController->ifHadFilming(); }
 
 void Appointment_Ps_Japanese::SetPerk(bool married) {
   ThePlayer().filmIncomeUpRate += married ? filmIncomeUpRate : -filmIncomeUpRate;

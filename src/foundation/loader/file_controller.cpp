@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "company/ball_team/ball_team_data.h"
+#include "company/film/film_tables.h"
 #include "company/mine/coal_mine_data.h"
+#include "company/research/research_data.h"
 #include "company/trade/bbc_ftrade_controller.h"
 #include "company/trade/trade_tables.h"
 #include "core/registry/game_data_controller.h"
@@ -23,6 +25,7 @@
 #include "foundation/tables/reade_data_csv.h"
 #include "online/ranked/qualifying_controller.h"
 #include "progression/achievements/achievement_item.h"
+#include "progression/challenge/challenge_item.h"
 #include "progression/store/store_goods_data.h"
 #include "progression/talents/talent_tables.h"
 
@@ -56,7 +59,7 @@ std::vector<LoadStep> LoadSteps() {
       /*  1 */ {{LoadLanguageData, LoadBaseData, LockTitleMenu}},
       /*  2 */ {{LoadIndustryData, LoadItemData}},
       /*  3 */ {{LoadPayment_Recreation_Data, LoadPayment_Car_Data}},
-      /*  4 */ {{LoadPayment_DwellingHouse_Data, LoadPayment_Donation_Data}},
+      /*  4 */ {{LoadPayment_DwellingHouse_Data, LoadPayment_Donation_Data, LoadPayment_EasterEgg_Data}},
       /*  5 */ {{LoadAppointment_Person_Data}},
       /*  6 */ {{LoadCharacter_Data}},
       /*  7 */ {{LoadCompanyName_Data}},
@@ -71,7 +74,9 @@ std::vector<LoadStep> LoadSteps() {
       /* 15 */ {{LoadScienceTree_Point_Data, LoadScienceTree_Data}},
       /* 16 */ {{LoadBallTeamData, LoadBallTeamConfigData, LoadCoalMineData}},
       /* 17 */ {{LoadCoalMineConfigData, LoadCoalMineEvent}},
-      /* 18 */ {},
+      /* 18 */
+      {{LoadFilmRatingData, LoadActorsData, LoadDirectorData, LoadFilmingConfigData, LoadFilmNameData,
+        LoadFilmLuckyNumData, LoadInvestFilmData}},
       /* 19 */ {},
       /* 20 */ WordList<1>(),
       /* 21 */ WordList<2>(),
@@ -83,7 +88,7 @@ std::vector<LoadStep> LoadSteps() {
       /* 27 */ WordList<8>(),
       /* 28 */ WordList<9>(),
       /* 29 */ {{LoadFamilyInfluenceItemData}},
-      /* 30 */ {},
+      /* 30 */ {{LoadChallengeData}},
       /* 31 */ {},
       /* 32 */ {{LoadStoreGoodsDiamond_Data, LoadStoreGoodsTalent_Data}},
       /* 33 */
