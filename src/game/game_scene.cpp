@@ -36,6 +36,10 @@
 #include "platform/ads/hint_health_broken_ad.h"
 #include "platform/share/hint_for_comment.h"
 #include "platform/share/share_controller.h"
+#include "online/ranked/qualifying_controller.h"
+#include "online/server/net_manager.h"
+#include "progression/heirlooms/heirloom_special_event.h"
+#include "progression/heirlooms/knapsack_show_heirloom.h"
 #include "progression/achievements/achievement_show.h"
 #include "progression/store/exchange_manager.h"
 #include "progression/store/store_ctrl.h"
@@ -52,6 +56,7 @@ GameScene::GameScene(Node* parent, LanguageType language) : Node(parent, "GameSc
   CreateProgression();
   CreateOnline();
   CreateCompany();
+  CreateHeirlooms();
 
   auto& loadingScreen = Create<GameLoadingController>();
   Create<FileController>(language, loadingScreen);
@@ -131,6 +136,11 @@ void GameScene::CreateProgression() {
   registry.m_StoreCtrl = &Create<StoreCtrl>();
   Create<ExchangeManager>();
   Hints().m_HintForScienceTreePoint = &Create<HintForScienceTreePoint>();
+}
+
+void GameScene::CreateHeirlooms() {
+  Registry().m_UIController->m_HeirloomSpecialEvent = &Create<HeirloomSpecialEvent>();
+  Bag().objHeirloom.Create<KnapsackShowHeirloom>();
 }
 
 }  // namespace qianfan

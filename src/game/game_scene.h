@@ -18,6 +18,7 @@ class GameScene : public Node {
   void CreateOnline();
   void CreateCompany();
   void CreateProgression();
+  void CreateHeirlooms();
 };
 
 }  // namespace qianfan

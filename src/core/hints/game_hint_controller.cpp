@@ -15,10 +15,13 @@
 #include "family/partners/roster.h"
 #include "foundation/language/language_controller.h"
 #include "platform/ads/hint_health_broken_ad.h"
+#include "progression/heirlooms/heirloom_special_event.h"
 #include "progression/talents/hint_for_science_tree_point.h"
 
 namespace qianfan {
 namespace {
+
+HeirloomSpecialEvent& Heirloom() { return *Registry().m_UIController->m_HeirloomSpecialEvent; }
 
 void PlayNewsSound(bool isGood) {
   if (isGood) {
@@ -79,6 +82,7 @@ bool GameHintController::ShowNextOtherInform() {
     hint_UI.Hide();
     m_HintForChildSchoolOrWork.ShowText(event.text);
   }
+  if (Heirloom().ShowSkillPanel(event.type)) hint_UI.Hide();
   if (event.type == HintType_Other::ArtisticYoungPeopleSkill) Partner<Appointment_Ps_ArtisticYoungPeople>()->Skill();
   return true;
 }
@@ -86,6 +90,8 @@ bool GameHintController::ShowNextOtherInform() {
 bool GameHintController::ShowGoodsNews() {
   if (!std::exchange(ThePlayer().tag_ShowGoodsMsgYear, false)) return false;
   if (itemEventList.empty()) {
+    Heirloom().TreasureTime();
+    Heirloom().RagingStorm();
     objGoodsMsg.ShowText(Tr("tx_code_NoMaskEvent"));
     return true;
   }

@@ -15,6 +15,7 @@
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
 #include "online/server/net_manager.h"
+#include "progression/heirlooms/heirloom_special_event.h"
 #include "progression/talents/science_tree_controller.h"
 
 namespace qianfan {
@@ -87,6 +88,7 @@ void UIController::PrepareLifeState() {
   GameDataController& registry = Registry();
   registry.tag_MenuTopLoadFinished = false;
   registry.init();
+  m_HeirloomSpecialEvent->Init();
   TalentPanel().m_FamilyInfluenceController.SetItemSpecialEvent();
   FamilyInfluenceController::ActItemSpecialEvent();
   registry.UpdateItemMidDatas();
@@ -103,7 +105,11 @@ void UIController::PreparePanels() {
   registry.m_PaymentController->Init();
   registry.m_PaymentController->SetButton();
   registry.m_AppointmentController->SetPersonItem();
+  m_HeirloomSpecialEvent->GetOneMoreFere();
+  m_HeirloomSpecialEvent->Goodluck();
+  m_HeirloomSpecialEvent->IdleAbout();
   ThePlayer().m_Payment_Recreation_RollFere->SetData();
+  m_HeirloomSpecialEvent->FixedEvent();
 }
 
 void UIController::ApplyTalentsAndStart(bool ifUseScienceTree) {

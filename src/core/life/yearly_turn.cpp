@@ -20,6 +20,7 @@
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
 #include "progression/achievements/achievement_controller.h"
+#include "progression/heirlooms/heirloom_special_event.h"
 
 namespace qianfan {
 namespace {
@@ -92,7 +93,9 @@ void UIController::BeginYear() {
   Player& player = ThePlayer();
   Hints().watchADAddMoneyNew->tag_hasTrig = false;
   player.tag_idleAbout = false;
+  m_HeirloomSpecialEvent->IdleAbout();
   player.tag_ShowGoodsMsgYear = true;
+  m_HeirloomSpecialEvent->ActEveryYearEvent();
 }
 
 // Incomes are paid at last year's prices; only then do the prices move.
@@ -107,6 +110,7 @@ void UIController::RunEconomyYear() {
   player.UpdateAllIndustryBuyData();
   Registry().m_IndustryController->UpdateIndustryUI();
   player.UpdateTotalIndustryMoney();
+  m_HeirloomSpecialEvent->HeirloomSkill_1006();
   Registry().m_BBCController->UpdateNextYear();
 }
 

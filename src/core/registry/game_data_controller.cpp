@@ -19,6 +19,7 @@
 #include "family/children/child_data.h"
 #include "online/ranked/qualifying_tables.h"
 #include "progression/achievements/achievement_item.h"
+#include "progression/heirlooms/heirloom_tables.h"
 #include "progression/challenge/challenge_item.h"
 #include "progression/store/store_goods_data.h"
 #include "progression/talents/family_influence_item.h"

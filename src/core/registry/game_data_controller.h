@@ -48,7 +48,6 @@ struct JobData;
 struct SchoolData;
 
 // Progression
-class HeirloomCtrl;
 class AchievementShow;
 class ScienceTreeController;
 class StoreCtrl;
@@ -58,6 +57,12 @@ struct Achievement_Item;
 struct FamilyInfluenceItem;
 struct ScienceTreeSonData;
 struct StoreGoodsData;
+class HeirloomCtrl;
+enum class HeirloomPropertyType;
+struct HeirloomIdleAboutItemWeightData;
+struct HeirloomPropertyData;
+struct HeirloomStrengthenCostData;
+struct HeirloomTreasureData;
 
 // Online
 class AnnouncementManager;
@@ -206,6 +211,12 @@ class GameDataController : public Node {
   ChallengeController* m_ChallengeController = nullptr;
   std::vector<ChallengeItem> Challenge_Item_Datas;
   HeirloomCtrl* m_HeirloomCtrl = nullptr;
+  OrderedMap<int, HeirloomTreasureData> m_HeirloomTreasureData;
+  OrderedMap<HeirloomPropertyType, HeirloomPropertyData> m_HeirloomPropertyData;
+  std::vector<HeirloomStrengthenCostData> m_HeirloomStrengthenCostData;
+  std::vector<HeirloomIdleAboutItemWeightData> listHeirloomIdleAboutData_car;
+  std::vector<HeirloomIdleAboutItemWeightData> listHeirloomIdleAboutData_house;
+  OrderedMap<int, HeirloomIdleAboutItemWeightData> dicHeirloomIdleAboutData_company;  // by industry
 
   // Online
   QualifyingController* m_QualifyingController = nullptr;

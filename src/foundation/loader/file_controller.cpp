@@ -25,6 +25,7 @@
 #include "foundation/tables/reade_data_csv.h"
 #include "online/ranked/qualifying_controller.h"
 #include "progression/achievements/achievement_item.h"
+#include "progression/heirlooms/heirloom_tables.h"
 #include "progression/challenge/challenge_item.h"
 #include "progression/store/store_goods_data.h"
 #include "progression/talents/talent_tables.h"
@@ -89,7 +90,7 @@ std::vector<LoadStep> LoadSteps() {
       /* 28 */ WordList<9>(),
       /* 29 */ {{LoadFamilyInfluenceItemData}},
       /* 30 */ {{LoadChallengeData}},
-      /* 31 */ {},
+      /* 31 */ {{LoadHeirloomTreasureData, LoadHeirloomPropertyData, LoadHeirloomStrengthenCostData, LoadHeirloomIdleAboutItemWeightData}},
       /* 32 */ {{LoadStoreGoodsDiamond_Data, LoadStoreGoodsTalent_Data}},
       /* 33 */
       {{LoadQualifyingNameData, LoadQualifyingLevelData, LoadQualifyingRankingData, LoadQualifyingRivalCharacterData,
