@@ -37,6 +37,7 @@ View {
                     Tag { x: parent.width - width - 6; y: 6; node: page.child("num_text") }
                 }
                 VenueButton { node: page.child("btnCasino"); emoji: "🎲"; textKey: "tx_ui_spendCasino" }
+                VenueButton { node: page.child("btnRollFere"); emoji: "💘"; textKey: "tx_ui_datingLottery" }
             }
             PurchaseList { node: page.child("Recreation/rows") }
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "family/partners/payment_recreation_roll_fere.h"
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/language/language_controller.h"
 
@@ -98,6 +99,9 @@ void KnapsackController::SaleSure() {
   Sound().PlayAddMoneySound();
   ThePlayer().Earn(unit.SalePrice());
   ThePlayer().ChangeReputation(-ReputationLostWith(*unit.data));
+  if (const int rate = unit.data->dateSucceeRate; rate > 0) {
+    ThePlayer().m_Payment_Recreation_RollFere->ReaddNullFereWeight(static_cast<float>(-rate));
+  }
 
   group.pop_back();
   if (group.empty()) units.erase(curKnapsackItem);

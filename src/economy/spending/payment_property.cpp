@@ -6,7 +6,10 @@
 #include "core/registry/game_data_controller.h"
 #include "economy/bag/knapsack_controller.h"
 #include "engine/base/text.h"
+#include "family/partners/encounters.h"
+#include "family/partners/payment_recreation_roll_fere.h"
 #include "foundation/language/language_controller.h"
+#include "progression/achievements/achievement_controller.h"
 
 namespace qianfan {
 
@@ -50,17 +53,25 @@ void PaymentProperty::Apply(std::size_t m, Money price) {
   const PropertyData& item = Row(m);
   Player& player = ThePlayer();
   Bag().Add(kind_, item, price, true);
+  player.m_Payment_Recreation_RollFere->ReaddNullFereWeight(static_cast<float>(item.dateSucceeRate));
   Bag().MarkNew(kind_);
   TotalValues = SatAdd(TotalValues, price);
   player.ChangeReputation(ReputationOf(item));
   reputationMul_use *= reputationMul;
   player.ChangeHealth(item.health);
   player.UpdateHealthIcon();
-  AfterPurchase();
+  AfterPurchase(item);
 }
 
 double Payment_Car::TalentDiscount() const { return ThePlayer().discountForCar; }
 
+void Payment_Car::AfterPurchase(const PropertyData& /*item*/) {
+  constexpr int kRedCar = 1002;
+  if (const int owned = Bag().CountOf(Knapsack_Payment::Car, kRedCar); owned > 0) Achievements().RedWhirlwind(owned);
+}
+
 double Payment_DwellingHouse::TalentDiscount() const { return ThePlayer().discountForHouse; }
+
+void Payment_DwellingHouse::AfterPurchase(const PropertyData& item) { TryEncounterAtHousePurchase(item.money); }
 
 }  // namespace qianfan

@@ -19,7 +19,7 @@ class PaymentProperty : public PaymentList {
   PaymentProperty(Node* parent, std::string name, Knapsack_Payment kind);
 
   virtual double TalentDiscount() const = 0;  // percent
-  virtual void AfterPurchase() {}
+  virtual void AfterPurchase(const PropertyData& item) = 0;
 
  private:
   std::size_t RowCount() const override { return PropertyTable(kind_).size(); }
@@ -39,6 +39,7 @@ class Payment_Car : public PaymentProperty {
 
  private:
   double TalentDiscount() const override;
+  void AfterPurchase(const PropertyData& item) override;
 };
 
 class Payment_DwellingHouse : public PaymentProperty {
@@ -48,6 +49,7 @@ class Payment_DwellingHouse : public PaymentProperty {
 
  private:
   double TalentDiscount() const override;
+  void AfterPurchase(const PropertyData& item) override;
 };
 
 }  // namespace qianfan

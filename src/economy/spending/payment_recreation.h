@@ -18,6 +18,9 @@ class Payment_Recreation : public PaymentList {
   std::size_t RowCount() const override;
   const SpendingData& Row(std::size_t m) const override;
   void Apply(std::size_t m, Money price) override;
+  static void OpenLottery();
+
+  ui::Button btnRollFere{this, "btnRollFere", Click(OpenLottery)};
 };
 
 }  // namespace qianfan

@@ -7,7 +7,9 @@
 #include "core/registry/game_data_controller.h"
 #include "economy/spending/payment_controller.h"
 #include "engine/host/host.h"
+#include "family/partners/encounters.h"
 #include "foundation/language/language_controller.h"
+#include "progression/achievements/achievement_controller.h"
 
 namespace qianfan {
 
@@ -31,6 +33,8 @@ void Payment_Recreation_Gambling::Sure() {
   objGamblingTatble.Hide();
   if (ThePlayer().money > Bet()) {
     PlayRound();
+    TryEncounterAtCasino();
+    Achievements().ObsessedGambling();
     Hints().ShowHintText();
     roundNum += 1;
   } else {

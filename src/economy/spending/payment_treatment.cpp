@@ -5,6 +5,7 @@
 #include "core/hints/game_hint_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "family/partners/encounters.h"
 #include "foundation/language/language_controller.h"
 
 namespace qianfan {
@@ -43,6 +44,7 @@ bool Payment_Treatment::Charge(TreatmentDialog& dialog) {
     return false;
   }
   ThePlayer().Hospital(Cost());
+  TryEncounterAtTreatment();
   Sound().PlayCostMoneySound();
   dialog.Hide();
   return true;

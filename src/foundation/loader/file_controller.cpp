@@ -25,8 +25,8 @@
 #include "foundation/tables/reade_data_csv.h"
 #include "online/ranked/qualifying_controller.h"
 #include "progression/achievements/achievement_item.h"
-#include "progression/heirlooms/heirloom_tables.h"
 #include "progression/challenge/challenge_item.h"
+#include "progression/heirlooms/heirloom_tables.h"
 #include "progression/store/store_goods_data.h"
 #include "progression/talents/talent_tables.h"
 
@@ -90,7 +90,9 @@ std::vector<LoadStep> LoadSteps() {
       /* 28 */ WordList<9>(),
       /* 29 */ {{LoadFamilyInfluenceItemData}},
       /* 30 */ {{LoadChallengeData}},
-      /* 31 */ {{LoadHeirloomTreasureData, LoadHeirloomPropertyData, LoadHeirloomStrengthenCostData, LoadHeirloomIdleAboutItemWeightData}},
+      /* 31 */
+      {{LoadHeirloomTreasureData, LoadHeirloomPropertyData, LoadHeirloomStrengthenCostData,
+        LoadHeirloomIdleAboutItemWeightData}},
       /* 32 */ {{LoadStoreGoodsDiamond_Data, LoadStoreGoodsTalent_Data}},
       /* 33 */
       {{LoadQualifyingNameData, LoadQualifyingLevelData, LoadQualifyingRankingData, LoadQualifyingRivalCharacterData,
