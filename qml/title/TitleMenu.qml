@@ -50,6 +50,18 @@ View {
             // The other ways to play.
             RowLayout {
                 spacing: 12
+
+                PrimaryButton {
+                    id: idleButton
+
+                    node: menu.child("btnOnHook")
+                    emoji: menu.child("objOnHookLock").visible ? "🔒" : "🌏"
+                    textKey: "tx_ui_idleTitle"
+                    face: Theme.card
+                    ink: Theme.ink
+
+                    Pointer { x: idleButton.width - 44; y: 20; node: menu.child("objOnHookGuid_out") }
+                }
             }
         }
         // What lasts across lives.

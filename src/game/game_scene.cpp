@@ -29,6 +29,7 @@
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/loader/file_controller.h"
 #include "foundation/toolkit/button_controller.h"
+#include "idle/on_hook_controller.h"
 #include "online/ranked/qualifying_controller.h"
 #include "online/server/net_manager.h"
 #include "platform/ads/ad_manager.h"
@@ -55,6 +56,7 @@ GameScene::GameScene(Node* parent, LanguageType language) : Node(parent, "GameSc
   CreateOnline();
   CreateCompany();
   CreateHeirlooms();
+  Registry().m_OnHookController = &Create<OnHookController>();
 
   auto& loadingScreen = Create<GameLoadingController>();
   Create<FileController>(language, loadingScreen);

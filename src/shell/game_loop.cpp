@@ -1,6 +1,7 @@
 #include "shell/game_loop.h"
 
-#include <chrono>
+#include <ctime>
+#include <utility>
 
 namespace qianfan {
 namespace {
@@ -8,6 +9,15 @@ namespace {
 constexpr int kFrameMs = 16;
 constexpr int kStillFrameMs = 100;
 constexpr int kStillAfterMs = 400;
+// A longer gap between two ticks is no frame: the machine slept, or the process was stopped.
+constexpr double kLongestFrameSeconds = 5;
+
+// Unlike the monotonic clock, this one runs on while the machine sleeps. Unlike the calendar, nobody can set it.
+double SecondsSinceBoot() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 }  // namespace
 
@@ -24,9 +34,14 @@ GameLoop::GameLoop(Game& game, GameWindow& window) : game_(game), window_(window
 GameLoop::~GameLoop() { window_.bridge().SetScene(nullptr); }
 
 void GameLoop::Tick() {
-  const std::chrono::nanoseconds elapsed(sinceTick_.nsecsElapsed());
-  sinceTick_.start();
-  game_.Tick(std::chrono::duration<double>(elapsed).count());
+  const double now = SecondsSinceBoot();
+  const double elapsed = now - std::exchange(lastTick_, now);
+  if (elapsed > kLongestFrameSeconds) {
+    game_.Pause(true);
+    game_.Pause(false);
+  } else {
+    game_.Tick(elapsed);
+  }
   if (window_.bridge().Publish()) sinceChange_.start();
   const int interval = sinceChange_.hasExpired(kStillAfterMs) ? kStillFrameMs : kFrameMs;
   if (timer_.interval() != interval) timer_.setInterval(interval);
@@ -41,7 +56,7 @@ void GameLoop::SetMinimised(bool minimised) {
   game_.Pause(minimised);
   if (minimised) return timer_.stop();
   if (timer_.isActive()) return;
-  sinceTick_.start();
+  lastTick_ = SecondsSinceBoot();
   sinceChange_.start();
   timer_.start(0);
 }

@@ -10,7 +10,7 @@
 namespace qianfan {
 
 // Ticks the game in real time: every frame while something moves, seldom while the screen is still, and not at all
-// while the window is minimised.
+// while the window is minimised. A sleep of the machine reaches the game as a pause.
 class GameLoop : public QObject {
  public:
   GameLoop(Game& game, GameWindow& window);
@@ -24,7 +24,7 @@ class GameLoop : public QObject {
   Game& game_;
   GameWindow& window_;
   QTimer timer_;
-  QElapsedTimer sinceTick_;
+  double lastTick_ = 0;  // in seconds since the machine started
   QElapsedTimer sinceChange_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "idle/on_hook_controller.h"
 
 namespace qianfan {
 namespace {
@@ -99,6 +100,7 @@ void Monkey::GrantWindfall() {
   Profile().diamond += 200;
   Profile().sciencePoint += 2000;
   SaveProfile();
+  if (OnHookCheckPoint* stage = Idle().curCheckPoint) stage->Earn(std::pow(10.0, session.dice.Real(5, 40)));
   if (Registry().isGameStart) ThePlayer().Earn(TruncToLong(std::pow(10.0, session.dice.Real(5, 12))));
 }
 

@@ -29,6 +29,7 @@ void Driver::SkipFirstSteps() {
   profile.tag_FirstTimeIn = true;
   profile.tag_hasGuidIndustry = true;
   profile.tag_scienceTreeGuid = true;
+  profile.tag_onHookGuid = true;
   store->SetString(PlayerPrfsTools::kKey, ToJson(profile));
   store->SetInt("IsFirst_Record", 1);
 }

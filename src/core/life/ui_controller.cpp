@@ -14,6 +14,7 @@
 #include "family/partners/roster.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
+#include "idle/on_hook_controller.h"
 #include "online/server/net_manager.h"
 #include "progression/heirlooms/heirloom_special_event.h"
 #include "progression/talents/science_tree_controller.h"
@@ -93,6 +94,7 @@ void UIController::PrepareLifeState() {
   FamilyInfluenceController::ActItemSpecialEvent();
   registry.UpdateItemMidDatas();
   ButtonController::_instance->OpenAllButton();
+  Idle().UnlockFere();
   ThePlayer().Init();
   identityController.Init(ThePlayer().m_Identity);
 }

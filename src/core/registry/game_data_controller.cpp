@@ -17,6 +17,8 @@
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "family/children/child_data.h"
+#include "idle/on_hook_check_point.h"
+#include "idle/on_hook_tables.h"
 #include "online/ranked/qualifying_tables.h"
 #include "progression/achievements/achievement_item.h"
 #include "progression/challenge/challenge_item.h"

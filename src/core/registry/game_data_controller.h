@@ -95,6 +95,11 @@ struct FilmTables;
 struct Research_Data;
 
 // Idle mode
+class OnHookCheckPoint;
+class OnHookController;
+struct OnHookItemLvData;
+struct OnHookItemOriData;
+struct OnHookMultiple;
 
 // Platform
 
@@ -257,6 +262,12 @@ class GameDataController : public Node {
   int allowCreateBallTeamCount = 1;
 
   // Idle mode
+  OnHookController* m_OnHookController = nullptr;
+  OrderedMap<int, OnHookItemOriData> dicOnHookItemData;
+  std::vector<OnHookItemLvData> listOnHookItemLvData;
+  std::vector<OnHookCheckPoint> listOnHookCheckPoints;  // each with its row, its record and its items' records
+  OrderedMap<int, OnHookMultiple> dicOnHookMultipleForQualifying;
+  std::vector<OnHookMultiple> listOnHookMultipleForAchievement;
   bool tag_outside = false;  // time in the background is still to be paid
   float time_outside = 0;
   float time_outsideLowest = 40;

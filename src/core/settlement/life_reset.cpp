@@ -17,6 +17,7 @@
 #include "family/partners/knapsack_show_fere.h"
 #include "family/partners/payment_recreation_roll_fere.h"
 #include "foundation/profile/player_prfs_tools.h"
+#include "idle/on_hook_controller.h"
 #include "progression/talents/science_tree_controller.h"
 
 namespace qianfan {
@@ -26,6 +27,15 @@ void CheckScienceTreeGuid() {
   if (Profile().tag_scienceTreeGuid) return;
   Registry().m_GameStrartController->OnlySetScienceBtnON();
   TalentPanel().tag_showGuid = true;
+}
+
+void CheckOnHookGuid() {
+  OnHookController& idle = Idle();
+  idle.HideBtnMaskLock();
+  if (Profile().tag_onHookGuid || idle.tag_testIgnoreGuid || !idle.CheckHasEnoughPersons(true)) return;
+  Registry().m_GameStrartController->OnlySetOnHookBtnON();
+  Registry().m_GameStrartController->objOnHookGuid_out.Show();
+  idle.tag_showGuid = true;
 }
 
 }  // namespace
@@ -40,6 +50,7 @@ void GameOverUIController::BackToTitle() {
 void GameOverUIController::ResetData() {
   GameDataController& registry = Registry();
   registry.m_SealController->ResetADTime();
+  Idle().CalExAddition();
   registry.m_BBC_FTradeController->ResetData();
   registry.nullFereWeight = 0;
   ThePlayer().ResetData();
@@ -68,7 +79,9 @@ void GameOverUIController::ResetData() {
   registry.m_BBCController->Reset();
 
   CheckScienceTreeGuid();
+  CheckOnHookGuid();
   registry.tag_onMain = true;
+  if (registry.tag_outside) Idle().m_OnHookOfflineIncome.GetOfflineIncomeForPause(registry.time_outside);
 }
 
 }  // namespace qianfan

@@ -34,6 +34,7 @@ class GameStrartController : public Screen {
   void SetStartBtnUnenable();
   // Points at the talent button, and locks all others until its guide has been followed.
   void OnlySetScienceBtnON();
+  void OnlySetOnHookBtnON() { EnableOnly({&btnOnHook, &btnSummary}); }
   // Asks before a life is started with talents.
   void ShowConfirmUseScienceTree();
 
@@ -45,6 +46,9 @@ class GameStrartController : public Screen {
 
   // Every button directly on it is locked and unlocked with the menu.
   Node menu{this, "menu"};
+  ui::Button btnOnHook{&menu, "btnOnHook"};
+  Node objOnHookLock{&btnOnHook, "objOnHookLock"};
+  Node objOnHookGuid_out{&btnOnHook, "objOnHookGuid_out", kHidden};
 
  private:
   void OnCreate() override;

@@ -23,6 +23,8 @@
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/language/language_package.h"
 #include "foundation/tables/reade_data_csv.h"
+#include "idle/on_hook_controller.h"
+#include "idle/on_hook_tables.h"
 #include "online/ranked/qualifying_controller.h"
 #include "progression/achievements/achievement_item.h"
 #include "progression/challenge/challenge_item.h"
@@ -98,13 +100,16 @@ std::vector<LoadStep> LoadSteps() {
       {{LoadQualifyingNameData, LoadQualifyingLevelData, LoadQualifyingRankingData, LoadQualifyingRivalCharacterData,
         LoadQualifyingRivalIncomeRateData, LoadQualifyingRewardData}},
       /* 34 */ {{LoadFTradeAreaData, LoadFTradeAssetStreamData, LoadFTradeRemarkData}},
-      /* 35 */ {{}, 0},
+      /* 35 */ {{LoadOnHookItemData, LoadOnHookItemLvData, LoadOnHookCheckPointData, LoadOnHookMultiple}, 0},
   };
 }
 
 // Prepares the features that need every table.
 void Init() {
+  MatchOnHookCheckPointItem();
   Registry().m_QualifyingController->Init();
+  Idle().Init_Part1();
+  Idle().m_OnHookSoloAddition.Init();
   Registry().m_BBC_FTradeController->Init();
 }
 
@@ -138,6 +143,7 @@ Task FileController::StartGame() {
   }
   RunLoader(Init);
   m_GameLoadingController.EnterGame();
+  Idle().m_OnHookOfflineIncome.ShowOfflineIncome();
 }
 
 }  // namespace qianfan

@@ -1,0 +1,16 @@
+#include "idle/income/on_hook_diamond_button.h"
+
+#include "foundation/language/language_controller.h"
+#include "idle/on_hook_controller.h"
+
+namespace qianfan {
+
+OnHookDiamondButton::OnHookDiamondButton(Node* panel, const char* questionKey, ui::Action onYes)
+    : Button(panel, "btnDiamond") {
+  SetLabel(ToText(OnHookController::kDiamondCost));
+  SetAction(Click([this, questionKey, onYes = std::move(onYes)] {
+    objDiamondAsk.Ask(Tr(questionKey, OnHookController::kDiamondCost), onYes);
+  }));
+}
+
+}  // namespace qianfan

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/hints/popup.h"
+#include "idle/items/on_hook_manager_item.h"
+
+namespace qianfan {
+
+class OnHookItem;
+
+// Picks the manager for one slot of an item.
+class OnHookManagerSelect : public Popup {
+ public:
+  explicit OnHookManagerSelect(Node* screen) : Popup(screen, "IdleManagerDialog") {}
+
+  void Init();
+  void ShowTable(int num, OnHookItem& item);
+
+  // The slot being filled.
+  OnHookItem* curItem = nullptr;
+  int managerNum = 0;
+
+ private:
+  ui::List<OnHookManagerItem> listManagerItem{this, "listManagerItem"};
+};
+
+}  // namespace qianfan
