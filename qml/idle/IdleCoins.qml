@@ -1,0 +1,7 @@
+import "../controls"
+
+View {
+    id: flight
+
+    Coins { node: flight.node }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import "../controls"
+
+View {
+    id: toast
+
+    Pill {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 62
+        height: 36
+        color: Theme.night
+        border.color: Theme.gold
+        border.width: 2
+        iconNode: toast.child("imgIcon")
+        text: toast.child("txHint").text
+    }
+}
