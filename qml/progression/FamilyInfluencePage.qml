@@ -35,7 +35,7 @@ View {
                         y: cell.downwards ? tile.height : (tile.height - height) / 2
                         width: cell.downwards ? 6 : cell.gap
                         height: cell.downwards ? cell.height - tile.height : 6
-                        color: cell.path.selected ? Theme.accent : Theme.edge
+                        color: cell.path.selected ? Theme.accent : Qt.darker(Theme.edge, 1.15)
                     }
                     TileButton {
                         id: tile

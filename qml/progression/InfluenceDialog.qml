@@ -7,7 +7,7 @@ GameDialog {
     iconNode: child("imgIcon")
     cancelKey: "tx_ui_cancel"
     confirmNode: child("btnSelect_ok")
-    buttons: PrimaryButton {
+    buttons: GoldButton {
         node: dialog.confirmNode
         text: Lang.text("tx_ui_influenceBuy") + "  🧬 " + dialog.child("txSelect_cost").text
     }

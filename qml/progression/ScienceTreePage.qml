@@ -17,7 +17,7 @@ View {
 
         width: 4
         radius: 2
-        color: grown ? Theme.accent : Theme.edge
+        color: grown ? Theme.accent : Qt.darker(Theme.edge, 1.15)
     }
 
     NightSky {

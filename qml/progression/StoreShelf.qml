@@ -26,31 +26,37 @@ View {
         anchors.fill: parent
         node: shelf.child("packs")
         columns: 2
-        delegate: CardButton {
+        delegate: Item {
             id: pack
 
-            required node
+            required property NodeRef node
             readonly property string bonus: node.child("txExGet").text
 
             width: grid.tileWidth
-            height: 212
-            padding: 12
+            height: card.height
 
-            ColumnLayout {
+            Card {
+                id: card
+
+                width: pack.width
                 spacing: 2
 
                 IconTile { node: pack.node.child("imgIcon"); size: 64; Layout.alignment: Qt.AlignHCenter }
                 Line { node: pack.node.child("txName"); size: 14; quiet: true }
                 Line { text: shelf.goodsSign + " " + pack.node.child("txGet").text; size: Theme.large; bold: true }
-                Line { text: pack.bonus && Lang.text("tx_ui_storeBonus", [pack.bonus]); size: Theme.small; ink: Theme.accent }
+                Line {
+                    text: pack.bonus === "" ? "" : Lang.text("tx_ui_storeBonus", [pack.bonus])
+                    size: Theme.small
+                    ink: Theme.accent
+                }
                 GoldButton {
-                    node: pack.node
+                    node: pack.node.child("btn")
                     text: shelf.costSign + pack.node.child("txCost").text
                     size: Theme.body
-                    implicitHeight: 40
+                    implicitHeight: Theme.touch
                 }
             }
-            Tag { parent: pack; x: 8; y: 8; node: pack.node.child("txCornerMark"); color: Theme.accent; ink: "white" }
+            Tag { x: 8; y: 8; node: pack.node.child("txCornerMark"); color: Theme.accent; ink: "white" }
         }
     }
 }

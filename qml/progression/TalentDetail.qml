@@ -13,7 +13,7 @@ GameDialog {
     dismissNode: child(forSale ? "close_Btn" : "btnOk")
     buttons: [
         QuietButton { node: dialog.child("close_Btn"); textKey: "tx_ui_cancel" },
-        PrimaryButton {
+        GoldButton {
             node: dialog.child("objCost_Ok")
             text: Lang.text("tx_ui_talentLearn") + "  🧬 " + dialog.child("txSkillCost").text
         },

@@ -88,8 +88,8 @@ TEST_F(AchievementTest, TheYearlyChecksFireOncePerLifeAndEarlyWealthForfeitsLate
   StartInLife();
   for (int life = 1; life <= 2; ++life) {
     ThePlayer().money = 100'000'000;
-    NextYear();
     EXPECT_TRUE(Mentions(NextYear(), Tr("tx_code_youngAndPromising")));
+    NextYear();
     Registry().year = 62;
     NextYear();
     Retire();

@@ -69,7 +69,7 @@ TEST_F(ScienceTreeTest, TheFamilyLevelOpensTabsAtTwelveAndSixteenAndRankedPlayAt
   }
 
   Learn("chains/0/0");
-  Run(0.1);
+  Driver::Run(0.1);
   Press("btnStep_RD");
   Press("btnStep_LU");
   EXPECT_EQ(Top().name(), "InfluenceDialog");

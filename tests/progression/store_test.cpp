@@ -11,7 +11,7 @@ TEST_F(TalentStoreTest, APackIsExchangedForExactlyItsDiamondsAndNoFewer) {
   Profile().diamond = 45;
   Press("btnStartStore");
   EXPECT_FALSE(Shows("btn_diamond") || Shows("btn_cardRoll"));
-  for (const char* pack : {"packs/1", "packs/0"}) {
+  for (const char* pack : {"packs/1/btn", "packs/0/btn"}) {
     Press(pack);
     Press("btnExchange");
   }
@@ -28,9 +28,9 @@ TEST_F(TalentStoreTest, APackIsExchangedForExactlyItsDiamondsAndNoFewer) {
 TEST_F(TalentStoreTest, WithoutAPaymentServiceTheWaitEndsAndNothingIsCredited) {
   StartAtTitle();
   Registry().m_StoreCtrl->ShowStoreDiamond();
-  Press("packs/0");
+  Press("packs/0/btn");
   EXPECT_EQ(Top().name(), "StoreLoading");
-  Run(2);
+  Driver::Run(2);
   DismissAll();
   EXPECT_EQ(Top().name(), "StorePanel");
   EXPECT_EQ(Profile().diamond, 0);

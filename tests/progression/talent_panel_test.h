@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "foundation/profile/player_prfs_tools.h"
 #include "support/game_test.h"
 

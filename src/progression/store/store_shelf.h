@@ -22,9 +22,10 @@ class StoreShelf : public Component {
   virtual void OnClickPack(const StoreGoodsData& pack) = 0;
 
  private:
-  struct StoreGoods : ui::Button {
-    StoreGoods(Node* parent, ui::Action onClick) : Button(parent, "pack", std::move(onClick)) {}
+  struct StoreGoods : Node {
+    StoreGoods(Node* parent, ui::Action onClick) : Node(parent, "pack"), btn(this, "btn", std::move(onClick)) {}
 
+    ui::Button btn;
     ui::Text txCornerMark{this, "txCornerMark"};
     ui::Image imgIcon{this, "imgIcon"};
     ui::Text txName{this, "txName"};

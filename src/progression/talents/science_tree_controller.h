@@ -115,7 +115,7 @@ class ScienceTreeController : public Page {
   ScienceTreeSonData* curLeaf = nullptr;
 
   Purse purse{this};
-  ui::Text txFamilyLevel{this, "txFamilyLevel"};
+  ui::Text txFamilyLevel{&objTreePage, "txFamilyLevel"};
   Node objFamilyiInfluenceLock{&InfluenceTab, "lock"};
   Node objFamilyiMarketLock{&InfluenceMarkTab, "lock"};
   Node objHeirloomLock{&HeirloomTab, "lock"};

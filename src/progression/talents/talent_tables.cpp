@@ -4,6 +4,7 @@
 
 #include "core/registry/game_data_controller.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "foundation/tables/table.h"
 #include "progression/talents/family_influence_controller.h"
 #include "progression/talents/saved_purchases.h"
@@ -22,7 +23,7 @@ ScienceTreeSonData ReadLeaf(const TableRow& row) {
                           .name = row.Text(1),
                           .treeFatherID = row.Int(2),
                           .treeSonID = row.Int(3),
-                          .explanation = row.Text(4),
+                          .explanation = WithLineBreaks(row.Text(4)),
                           .markID = row.Int(5),
                           .highIconPath = row.Text(7),
                           .maxLevel = std::min(row.Int(8), ScienceTreeSonData::kLevels),

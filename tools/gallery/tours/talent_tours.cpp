@@ -87,12 +87,12 @@ void VisitStore(Tour& tour) {
   tour.Press("close_Btn");
   tour.Press("btnStartStore");
   tour.Shoot("talent-packs");
-  tour.Press("packs/2");
+  tour.Press("packs/2/btn");
   tour.Shoot("exchange");
   tour.Press("btnExchange");
   Registry().m_StoreCtrl->ShowStoreDiamond();
   tour.Shoot("diamond-packs");
-  tour.Press("packs/0");
+  tour.Press("packs/0/btn");
   tour.Shoot("waiting");
   tour.Run(2);
   tour.DismissAll();
