@@ -12,7 +12,7 @@ View {
     })
     readonly property NodeRef words: child("txMainWord")
 
-    confirmNode: ["objTalk", "btnStep_RD", "btnStep_LU"].map(name => child(name)).find(button => button.visible) ?? null
+    confirmNode: child(child("objTalk").visible ? "objTalk" : child("btnStep_RD").visible ? "btnStep_RD" : "btnStep_LU")
     dismissNode: confirmNode
 
     Spotlight { node: guide.child("btnStep_RD"); place: guide.places[guide.node.name][0]; textNode: guide.words }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/hints/popup.h"
 #include "progression/achievements/achievement_item.h"
 
@@ -14,6 +16,7 @@ class AchievementShow : public Page {
 
   // True when the achievement is unlocked.
   static bool GetAchievementState(const LocalSelfJsonData& profile, int ID);
+  static bool CompareNum(std::int64_t count, std::int64_t needed) { return count >= needed; }
 
  private:
   struct Badge : ui::Button {

@@ -76,14 +76,14 @@ void FamilyInfluenceController::ActItemSpecialEvent() {
 }
 
 void FamilyInfluenceController::OnActivate() {
-  if (!std::exchange(tag_init, true)) Init();
+  if (!std::exchange(tag_init, true)) ChangeDataSequence();
   SetItemSpecialEvent();
   RefreshUI();
 }
 
 // Cells fill the board from left to right, but every other row is bought from right to left. If the chain ends in such
 // a row, empty cells push its items to the right.
-void FamilyInfluenceController::Init() {
+void FamilyInfluenceController::ChangeDataSequence() {
   constexpr std::size_t kColumns = 3;
   std::vector<FamilyInfluenceItem>& items = Registry().FamilyInfluenceItem_Data;
   LinkChain(items);

@@ -36,7 +36,7 @@ class FamilyInfluenceController : public Component {
   };
 
   void OnActivate() override;
-  void Init();
+  void ChangeDataSequence();
   void AddCell(FamilyInfluenceItem* item, const char* pathDirection);
   void RefreshUI();
   void ShowItemMsg(FamilyInfluenceItem& item);
