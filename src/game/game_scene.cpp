@@ -38,7 +38,10 @@
 #include "platform/share/hint_for_comment.h"
 #include "platform/share/share_controller.h"
 #include "progression/achievements/achievement_show.h"
+#include "progression/heirlooms/heirloom_ctrl.h"
+#include "progression/heirlooms/heirloom_guid.h"
 #include "progression/heirlooms/heirloom_special_event.h"
+#include "progression/heirlooms/heirloom_treasure_store.h"
 #include "progression/heirlooms/knapsack_show_heirloom.h"
 #include "progression/store/exchange_manager.h"
 #include "progression/store/store_ctrl.h"
@@ -139,7 +142,12 @@ void GameScene::CreateProgression() {
 }
 
 void GameScene::CreateHeirlooms() {
-  Registry().m_UIController->m_HeirloomSpecialEvent = &Create<HeirloomSpecialEvent>();
+  GameDataController& registry = Registry();
+  ScienceTreeController& panel = TalentPanel();
+  registry.m_HeirloomCtrl = &panel.objHeirloomPage.Create<HeirloomCtrl>();
+  panel.m_HeirloomGuid = &panel.Create<HeirloomGuid>(panel.HeirloomTab, registry.m_HeirloomCtrl->objAddTreasure);
+  registry.m_StoreCtrl->objHeirloomPage.Create<HeirloomTreasureStore>();
+  registry.m_UIController->m_HeirloomSpecialEvent = &Create<HeirloomSpecialEvent>();
   Bag().objHeirloom.Create<KnapsackShowHeirloom>();
 }
 
