@@ -19,9 +19,9 @@ GameDialog {
     }
 
     Heading { node: dialog.child("tx_Director"); horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
-    // As tall for one director as for the next, so that the buttons stay under the finger.
+    // Seldom taller for one director than for the next, so that the buttons stay under the finger.
     Item {
-        implicitHeight: dialog.vacant ? advice.implicitHeight : 6 * 28
+        implicitHeight: dialog.vacant ? advice.implicitHeight : Math.max(4 * 28, skills.height)
         Layout.fillWidth: true
 
         Paragraph { id: advice; visible: dialog.vacant; width: parent.width; textKey: "tx_ui_filmDirectorAdvice" }

@@ -24,7 +24,6 @@ GameDialog {
             delegate: CardButton {
                 id: genre
 
-                required node
                 padding: 8
                 Layout.preferredWidth: 1
 

@@ -62,7 +62,16 @@ View {
         RowList {
             node: page.child("films")
             emptyKey: "tx_ui_filmNone"
-            delegate: FilmRow {}
+            // A delegate that is a button and holds another would not be given its node.
+            delegate: Column {
+                id: slot
+
+                required property NodeRef node
+
+                width: ListView.view.width
+
+                FilmRow { node: slot.node; width: slot.width }
+            }
             onCountChanged: Qt.callLater(positionViewAtEnd)
         }
         GoldButton { node: page.child("investBtn"); emoji: "🎬"; textKey: "tx_ui_filmNew"; size: 16; implicitHeight: 44 }

@@ -10,6 +10,8 @@ Group {
 
     readonly property NodeRef director: node.child("director")
 
+    spacing: 12
+
     component Caption: Label {
         size: 14
         quiet: true
@@ -69,13 +71,14 @@ Group {
         Amount {
             node: form.director.child("tx_Name")
             size: Theme.body
-            bold: !font.italic
+            bold: form.director.look !== "vacant"
             font.italic: form.director.look === "vacant"
         }
         Arrow { visible: directing.node.interactable }
     }
     Card {
         padding: 10
+        spacing: 14
 
         Repeater {
             model: form.node.child("Allactor").rows
@@ -93,7 +96,8 @@ Group {
                 Amount { visible: text !== ""; node: role.actor; size: Theme.body }
                 Label {
                     visible: role.actor.text === ""
-                    textKey: role.actor.visible ? "tx_ui_filmUncast" : ""
+                    textKey: role.actor.visible ? "tx_ui_filmUncast" : "tx_ui_filmNoRole"
+                    opacity: role.actor.visible ? 1 : 0.5
                     quiet: true
                     Layout.fillWidth: true
                 }

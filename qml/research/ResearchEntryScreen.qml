@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Qianfan
 import "../controls"
 
 GamePage {
@@ -11,14 +12,20 @@ GamePage {
     RowList {
         node: page.child("listEasterEgg")
         emptyKey: "tx_ui_researchNone"
-        delegate: CardButton {
-            id: row
+        delegate: Column {
+            id: card
 
-            required node
+            required property NodeRef node
+
             width: ListView.view.width
 
-            ResearchSummary { project: row.node }
-            QuietButton { node: row.node.child("BtnDonationMsg"); textKey: "tx_ui_researchTopBacker"; compact: true }
+            CardButton {
+                node: card.node
+                width: card.width
+
+                ResearchSummary { project: card.node }
+                QuietButton { node: card.node.child("BtnDonationMsg"); textKey: "tx_ui_researchTopBacker"; compact: true }
+            }
         }
     }
 }
