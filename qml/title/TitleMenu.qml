@@ -83,13 +83,13 @@ View {
             BarButton { node: menu.child("btnStartStore"); emoji: "🛍️"; textKey: "tx_ui_store"; ink: Theme.lightInk }
         }
         Bubble {
-            x: Theme.margin
-            y: 640
+            x: 104
+            y: 714
             width: 200
             visible: menu.child("objScienceTreeGuid_out").visible
             textKey: "tx_ui_talentGuideMenu"
 
-            Pointer { x: 44; y: 108 }
+            Pointer { x: -48; y: 36 }
         }
     }
 }

@@ -130,7 +130,7 @@ TEST_F(ScienceTreeTest, EveryTalentWorksInEveryLifeWithoutStacking) {
   BeginLife();
 
   const float firstLotteryWeight = ThePlayer().m_Payment_Recreation_RollFere->allWeight;
-  for (int life = 0; life < 3; ++life, LiveAgain()) {
+  for (int life = 0; life < 10; ++life, LiveAgain()) {
     const Player& player = ThePlayer();
     // Halves go to the even neighbour.
     EXPECT_EQ(player.item_MaxCount, 102);
@@ -169,6 +169,17 @@ TEST_F(ScienceTreeTest, TheGuideLocksTheMenuUntilItHasShownTheFirstTalent) {
   Retire();
   LeaveSettlement();
   EXPECT_TRUE(CanPress("btnStart"));
+}
+
+TEST_F(ScienceTreeTest, TheIdleGuideDoesNotLockTheButtonThatThisOnePointsAt) {
+  StartInLife();
+  Profile().tag_scienceTreeGuid = Profile().tag_onHookGuid = false;
+  Profile().millionaireTime = 2;
+  Retire();
+  LeaveSettlement();
+  EXPECT_TRUE(CanPress("btnScienceTree"));
+  EXPECT_TRUE(CanPress("btnOnHook"));
+  EXPECT_FALSE(CanPress("btnStart"));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST_F(WindowTest, AFirstLifeByMouseAndKeyboardIsThereAfterARestart) {
   Click("btnYes");
   WaitFor("Ok_Button");
   const Money atLast = ThePlayer().gameOverMoney;
+  Click("TalentPointsDialog/close_Btn");
   Click("Ok_Button");
   WaitFor("btnSummary");
 

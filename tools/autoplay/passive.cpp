@@ -4,7 +4,8 @@ namespace qianfan {
 
 void Passive::Step() {
   if (session.Dismiss()) return;
-  for (const char* onward : {"btnNextYear", "Ok_Button", "btnStart"}) {
+  // The last two lead through the talent guide, which locks the menu after the first life.
+  for (const char* onward : {"btnNextYear", "Ok_Button", "btnStart", "btnScienceTree", "TalentPanel/close_Btn"}) {
     if (session.CanPress(onward)) return session.Press(onward);
   }
 }

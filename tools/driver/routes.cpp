@@ -13,8 +13,8 @@ namespace qianfan {
 namespace {
 
 // The buttons that get a player out of a dialog at no cost, the best first.
-constexpr std::array kWaysOut{"btnOk",   "objBtnNoAD", "btnDouble", "btnRetire",  "btnWork",
-                              "btnSkip", "close_Btn",  "btnNo",     "btnStep_RD", "btnStep_LU"};
+constexpr std::array kWaysOut{"btnOk",     "objBtnNoAD", "btnDouble", "btnRetire",  "btnWork",   "btnSkip",
+                              "close_Btn", "btnNo",      "btnGuid",   "btnStep_RD", "btnStep_LU"};
 constexpr int kMostDialogs = 200;
 
 }  // namespace
