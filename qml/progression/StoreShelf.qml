@@ -39,7 +39,7 @@ View {
                 id: card
 
                 width: pack.width
-                spacing: 4
+                spacing: 3
 
                 IconTile { node: pack.node.child("imgIcon"); size: 64; Layout.alignment: Qt.AlignHCenter }
                 Line { node: pack.node.child("txName"); size: 14; quiet: true }

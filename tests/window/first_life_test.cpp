@@ -33,11 +33,11 @@ TEST_F(WindowTest, AFirstLifeByMouseAndKeyboardIsThereAfterARestart) {
 
   Click("btnAheadRetired");
   Click("btnYes");
-  WaitFor("Ok_Button");
+  WaitFor("TalentPointsDialog/close_Btn");
   const Money atLast = ThePlayer().gameOverMoney;
   Click("TalentPointsDialog/close_Btn");
   Click("Ok_Button");
-  WaitFor("btnSummary");
+  WaitFor("btnScienceTree");
 
   Quit();
   store.reset();

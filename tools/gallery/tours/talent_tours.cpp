@@ -1,6 +1,7 @@
 #include "core/player/player.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "gallery/tour.h"
+#include "progression/store/exchange_manager.h"
 #include "progression/store/store_ctrl.h"
 #include "progression/talents/science_tree_controller.h"
 
@@ -82,7 +83,7 @@ void VisitTalents(Tour& tour) {
 void VisitStore(Tour& tour) {
   tour.StartAtTitle();
   Profile().diamond = 120;
-  tour.Press("btnAbout");
+  ExchangeManager::instance->Show();  // only the Simplified menu has a button for it
   tour.Shoot("gift-code");
   tour.Press("close_Btn");
   tour.Press("btnStartStore");
