@@ -57,7 +57,8 @@ View {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -size / 2
             size: 76
-            radius: size / 2
+            // Art brings a square ground of its own.
+            radius: sprite !== "" && !Pictures.isIcon(sprite) ? size / 4 : size / 2
             border.color: Theme.card
             border.width: 4
             node: dialog.iconNode

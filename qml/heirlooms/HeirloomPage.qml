@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Qianfan
 import "../controls"
 
 // The owned heirlooms on a shelf, over the details of the chosen one.

@@ -8,11 +8,13 @@ import "../controls"
 GameDialog {
     id: dialog
 
+    readonly property string actionKey: child("btnTalent").interactable ? "tx_ui_heirloomStrengthen" : ""
+
     iconNode: child("imgIcon")
     title: child("txName").text
     buttons: [
-        PrimaryButton { node: dialog.child("btnTalent"); emoji: "🧬" },
-        GoldButton { node: dialog.child("btnDiamond"); emoji: "💎" }
+        PrimaryButton { node: dialog.child("btnTalent"); emoji: "🧬"; textKey: dialog.actionKey },
+        GoldButton { node: dialog.child("btnDiamond"); emoji: "💎"; textKey: dialog.actionKey }
     ]
 
     RowLayout {

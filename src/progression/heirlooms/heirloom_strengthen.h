@@ -35,6 +35,8 @@ class HeirloomStrengthen : public Popup {
   void ShowTreasure();
   void SetStrengthenBtn();
   void ShowLockCount();
+  void PayByTalentPoint() { GetNewProperty(HeirloomCostType::TalentPoint, cost_talent); }
+  void PayByDiamond() { GetNewProperty(HeirloomCostType::Diamond, cost_diamond); }
   void GetNewProperty(HeirloomCostType costType, int cost);
   void ChangeEvent(std::size_t index, bool locked);
   void Back();
@@ -52,8 +54,8 @@ class HeirloomStrengthen : public Popup {
   ui::Text txCount{this, "txCount"};
   ui::Text txTestMustGetGold{this, "txTestMustGetGold", kHidden};
   ui::List<HeirloomStrenthenItem> listStrenthenItem{this, "properties"};
-  ui::Button btnTalent{this, "btnTalent", [this] { GetNewProperty(HeirloomCostType::TalentPoint, cost_talent); }};
-  ui::Button btnDiamond{this, "btnDiamond", [this] { GetNewProperty(HeirloomCostType::Diamond, cost_diamond); }};
+  ui::Button btnTalent{this, "btnTalent", [this] { PayByTalentPoint(); }};
+  ui::Button btnDiamond{this, "btnDiamond", [this] { PayByDiamond(); }};
   ui::Button btnBack{this, "btnBack", [this] { Back(); }};
   ui::Button btnExplain{this, "btnExplain", Click([this] { ShowExplanation(); })};
   ConfirmDialog objBackWithGoldSelect{this, "objBackWithGoldSelect"};
