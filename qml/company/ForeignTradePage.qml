@@ -43,7 +43,7 @@ View {
                 spacing: 12
 
                 ColumnLayout {
-                    spacing: 2
+                    spacing: 6
 
                     Figure { node: page.detail.child("txArea"); size: 17; bold: true }
                     Figure { node: page.detail.child("txMarketShare") }

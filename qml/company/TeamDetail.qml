@@ -2,12 +2,14 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Qianfan
 import "../controls"
 
+// Without an icon, so that the cash in the header stays in view while upgrades eat it.
 BusinessDetail {
     id: detail
 
-    emoji: "⚽"
+    readonly property NodeRef mode: child("objBtnModeChange")
 
     RadarChart { node: detail.child("RadarMap1"); Layout.fillWidth: true }
     Column {
@@ -15,11 +17,11 @@ BusinessDetail {
 
         Repeater {
             model: detail.child("ratings").rows
-            delegate: TeamRating { width: parent.width }
+            delegate: TeamRating { width: parent.width; owned: detail.mode.visible }
         }
     }
     Switch {
-        node: detail.child("objBtnModeChange")
+        node: detail.mode
         textKey: "tx_ui_teamUpgradeMode"
         padding: 8
 

@@ -8,12 +8,13 @@ Item {
     id: row
 
     required property NodeRef node
+    property bool owned
     readonly property NodeRef button: node.child("btnUpgrade")
     readonly property NodeRef rating: node.child("txRating")
     readonly property NodeRef failure: node.child("upFail_obj")
     readonly property int failures: failure.plays
 
-    height: button.visible ? Theme.touch : 32
+    height: owned ? 40 : 32
     onFailuresChanged: rise.restart()
 
     RowLayout {
@@ -29,6 +30,7 @@ Item {
             compact: true
             face: node.selected ? Theme.dusk : Theme.accent
         }
+        Tag { visible: row.owned && !row.button.visible; textKey: "tx_ui_teamAtBest"; Layout.preferredWidth: 64 }
     }
     Tag {
         id: toast

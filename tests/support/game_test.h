@@ -19,6 +19,7 @@ namespace qianfan {
 class GameTest : public testing::Test, public Driver {
  protected:
   using Lines = std::vector<std::string>;
+  using Driver::Run;
 
   GameTest();
   void TearDown() override;
