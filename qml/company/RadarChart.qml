@@ -10,12 +10,12 @@ Item {
     id: chart
 
     required property NodeRef node
-    readonly property real radius: 60
+    readonly property real radius: 52
     readonly property int spokes: node.labels.length
 
     function at(spoke: int, reach: real): point {
         const angle = 2 * Math.PI * spoke / spokes;
-        return Qt.point(width / 2 + radius * reach * Math.sin(angle), 84 - radius * reach * Math.cos(angle));
+        return Qt.point(width / 2 + radius * reach * Math.sin(angle), 76 - radius * reach * Math.cos(angle));
     }
     // A closed line through all spokes.
     function outline(reachOf: var): var {
@@ -25,7 +25,7 @@ Item {
         return points;
     }
 
-    implicitHeight: 158
+    implicitHeight: 140
 
     Shape {
         anchors.fill: parent
@@ -60,7 +60,7 @@ Item {
         model: chart.spokes
         delegate: Label {
             required property int index
-            readonly property point centre: chart.at(index, 1.28)
+            readonly property point centre: chart.at(index, 1.34)
 
             x: centre.x - width / 2
             y: centre.y - height / 2

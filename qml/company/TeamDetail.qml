@@ -11,6 +11,8 @@ BusinessDetail {
 
     readonly property NodeRef mode: child("objBtnModeChange")
 
+    spacing: 2
+
     RadarChart { node: detail.child("RadarMap1"); Layout.fillWidth: true }
     Column {
         Layout.fillWidth: true
