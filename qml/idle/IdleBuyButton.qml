@@ -21,7 +21,13 @@ PrimaryButton {
         y: (button.height - height) / 2 + (button.down ? 1 : -2)
         width: button.width - 8
 
-        Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: button.caption; size: Theme.small; ink: button.ink }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: button.caption
+            size: Theme.small
+            ink: button.ink
+        }
         Label {
             visible: button.price.visible
             width: parent.width

@@ -46,7 +46,11 @@ GameDialog {
     ]
 
     RowLayout {
-        Light { textKey: "tx_ui_idleLightNow"; light: dialog.child("txFormerLight"); addition: dialog.child("txFormerAddition") }
+        Light {
+            textKey: "tx_ui_idleLightNow"
+            light: dialog.child("txFormerLight")
+            addition: dialog.child("txFormerAddition")
+        }
         Label { text: "→"; size: Theme.heading; quiet: true }
         Light {
             textKey: "tx_ui_idleLightAfter"

@@ -5,13 +5,12 @@ import "../controls"
 View {
     id: show
 
-    Rectangle {
+    NightSky {
         anchors.fill: parent
-        color: Theme.shade
 
         Blocker {}
     }
-    IdleSparks { anchors.centerIn: star; node: show.child("aniEntrust"); reach: 190; size: 36 }
+    IdleSparks { anchors.centerIn: star; node: show.child("aniEntrust"); reach: 280; size: 36 }
     Emoji {
         id: star
 

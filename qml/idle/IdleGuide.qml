@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Qianfan
 import "../controls"
 
 // Dims the idle screen, and either lets the old shopkeeper talk or leaves one button lit.
@@ -51,10 +50,18 @@ View {
         height: guide.lit.height
         node: guide.child("btnFrame")
 
-        Rectangle { anchors.fill: parent; anchors.margins: -2; radius: 8; color: "transparent"; border.color: Theme.gold; border.width: 4 }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -2
+            radius: 8
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 4
+        }
         Bubble {
             x: Math.max(Theme.margin, Math.min(guide.width - Theme.margin - width, frame.x - 40)) - frame.x
             y: frame.low ? -height - 12 : frame.height + 40
+            width: 310
             textNode: guide.child("txFrame")
         }
         Pointer { x: frame.width - 36; y: frame.height - (frame.low ? 48 : 14) }
@@ -80,7 +87,12 @@ View {
 
                     Label { textKey: "tx_ui_idleGuideName"; bold: true; ink: Theme.accent }
                     Paragraph { node: guide.child("txTalk"); horizontalAlignment: Text.AlignLeft }
-                    Label { textKey: "tx_ui_idleGuideNext"; size: Theme.small; quiet: true; Layout.alignment: Qt.AlignRight }
+                    Label {
+                        textKey: "tx_ui_idleGuideNext"
+                        size: Theme.small
+                        quiet: true
+                        Layout.alignment: Qt.AlignRight
+                    }
                 }
             }
         }

@@ -5,5 +5,10 @@ import "../controls"
 View {
     id: caption
 
-    Bubble { anchors.horizontalCenter: parent.horizontalCenter; y: 690; width: 380; textNode: caption.child("txCaption") }
+    Bubble {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 690
+        width: 380
+        textNode: caption.child("txCaption")
+    }
 }

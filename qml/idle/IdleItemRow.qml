@@ -26,7 +26,14 @@ Rectangle {
         anchors.fill: parent
         visible: !row.bought
 
-        Label { x: 76; y: 40; width: 170; text: Lang.text("tx_ui_idlePerCycle", [row.income.text]); size: 14; quiet: true }
+        Label {
+            x: 76
+            y: 40
+            width: 170
+            text: Lang.text("tx_ui_idlePerCycle", [row.income.text])
+            size: 14
+            quiet: true
+        }
         PrimaryButton {
             x: parent.width - width - 10
             y: 16
@@ -92,7 +99,12 @@ Rectangle {
                 anchors.rightMargin: Theme.gap
 
                 Amount { node: row.income; size: 15 }
-                Label { visible: node.visible && !collect.visible; node: row.node.child("txTime"); size: 12; quiet: true }
+                Label {
+                    visible: node.visible && !collect.visible
+                    node: row.node.child("txTime")
+                    size: 12
+                    quiet: true
+                }
             }
             Pressable {
                 id: collect
@@ -100,7 +112,14 @@ Rectangle {
                 anchors.fill: parent
                 node: row.node.child("btnCollect")
 
-                Pill { anchors.right: parent.right; height: parent.height; radius: 8; color: Theme.fall; emoji: "🪙"; text: Lang.text("tx_ui_idleCollect") }
+                Pill {
+                    anchors.right: parent.right
+                    height: parent.height
+                    radius: 8
+                    color: Theme.fall
+                    emoji: "🪙"
+                    text: Lang.text("tx_ui_idleCollect")
+                }
             }
         }
         Row {

@@ -14,69 +14,78 @@ GamePage {
         Qt.point(172, 130), Qt.point(190, 216), Qt.point(226, 480), Qt.point(118, 400), Qt.point(58, 196),
         Qt.point(392, 484)
     ]
+    // Two cards fit, with a glimpse of their neighbours.
+    readonly property int cardWidth: 201
     property int picked: 0
 
     function pick(index: int) {
         picked = index;
-        const left = index * (236 + cards.spacing) - 48;
-        strip.contentX = Math.max(0, Math.min(left, strip.contentWidth - strip.width));
+        strip.contentX = Math.max(0, Math.min(index, pins.count - 2)) * (cardWidth + cards.spacing);
     }
 
     titleKey: "tx_ui_idleMap"
     overlay: [
-        Picture {
+        Item {
             y: 64
-            width: 450
-            height: 620
-            sprite: "idle_map"
+            width: page.width
+            height: 552
+            clip: true
 
-            Repeater {
-                model: page.child("listMapItem").rows
-                delegate: Item {
-                    id: pin
+            Picture {
+                y: -32
+                width: 450
+                height: 620
+                sprite: "idle_map"
 
-                    required property NodeRef node
-                    required property int index
-                    readonly property bool here: node.child("btnRunning").visible
-                    readonly property bool locked: node.child("btnLock").visible
-                    readonly property bool inFocus: page.visible && (here || node.child("btnOpen").visible)
+                Repeater {
+                    id: pins
 
-                    function follow() {
-                        if (inFocus)
-                            page.pick(index);
-                    }
+                    model: page.child("listMapItem").rows
+                    delegate: Item {
+                        id: pin
 
-                    x: page.stops[index].x
-                    y: page.stops[index].y
-                    onInFocusChanged: Qt.callLater(follow)
-                    Component.onCompleted: Qt.callLater(follow)
+                        required property NodeRef node
+                        required property int index
+                        readonly property bool here: node.child("btnRunning").visible
+                        readonly property bool locked: node.child("btnLock").visible
+                        readonly property bool inFocus: page.visible && (here || node.child("btnOpen").visible)
 
-                    Emoji { visible: pin.here; x: -width / 2; y: -height - 2; text: "⛵"; size: 28 }
-                    Pill {
-                        x: Math.min(-width / 2, 446 - pin.x - width)
-                        y: 10
-                        height: 26
-                        width: implicitWidth - 8
-                        color: pin.here ? Theme.accent : pin.locked ? Theme.shade : Theme.fall
-                        border.color: Theme.gold
-                        border.width: page.picked === pin.index ? 2 : 0
-                        text: pin.node.child("txName").text
+                        function follow() {
+                            if (inFocus)
+                                page.pick(index);
+                        }
 
-                        MouseArea {
-                            anchors.fill: parent
-                            anchors.topMargin: -20
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: page.pick(pin.index)
+                        x: page.stops[index].x
+                        y: page.stops[index].y
+                        onInFocusChanged: follow()
+                        Component.onCompleted: follow()
+
+                        Emoji { visible: pin.here; x: -width / 2; y: -height - 2; text: "⛵"; size: 28 }
+                        Pill {
+                            x: Math.min(-width / 2, 446 - pin.x - width)
+                            y: 10
+                            height: 26
+                            width: implicitWidth - 8
+                            color: pin.here ? Theme.accent : pin.locked ? Theme.shade : Theme.fall
+                            border.color: Theme.gold
+                            border.width: page.picked === pin.index ? 2 : 0
+                            text: pin.node.child("txName").text
+
+                            MouseArea {
+                                anchors.fill: parent
+                                anchors.topMargin: -20
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: page.pick(pin.index)
+                            }
                         }
                     }
                 }
             }
         },
-        Rectangle { y: 604; width: page.width; height: page.height - y; color: Theme.paper },
         Flickable {
             id: strip
 
-            y: 616
+            y: 628
             width: page.width
             height: cards.height
             contentWidth: cards.width
@@ -86,8 +95,8 @@ GamePage {
             Row {
                 id: cards
 
-                leftPadding: Theme.margin
-                rightPadding: Theme.margin
+                leftPadding: 20
+                rightPadding: 20
                 spacing: Theme.gap
 
                 Repeater {
@@ -95,6 +104,7 @@ GamePage {
                     delegate: IdleStageCard {
                         required property int index
 
+                        width: page.cardWidth
                         picked: index === page.picked
                     }
                 }

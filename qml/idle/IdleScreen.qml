@@ -117,7 +117,7 @@ View {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
 
-                Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 5; size: 32; node: screen.child("imgMulTime") }
+                Picture { x: (boost.width - width) / 2; y: 5; size: 32; node: screen.child("imgMulTime") }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 37
@@ -144,7 +144,12 @@ View {
                 Layout.preferredWidth: 1
 
                 Emoji { anchors.horizontalCenter: parent.horizontalCenter; y: 9; text: "🔒" }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 39; textKey: "tx_ui_idleEntrustLocked"; size: 12 }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 39
+                    textKey: "tx_ui_idleEntrustLocked"
+                    size: 12
+                }
             }
             BarButton { node: screen.child("btnMap"); emoji: "🗺️"; textKey: "tx_ui_idleMap" }
         }

@@ -24,7 +24,14 @@ Item {
     onPlaysChanged: burst()
     Component.onCompleted: burst()
 
-    NumberAnimation { id: flight; target: sparks; property: "progress"; from: 0; to: 1; duration: 1000 * sparks.node.seconds }
+    NumberAnimation {
+        id: flight
+        target: sparks
+        property: "progress"
+        from: 0
+        to: 1
+        duration: 1000 * sparks.node.seconds
+    }
     Repeater {
         model: 8
         delegate: Emoji {

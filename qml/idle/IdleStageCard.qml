@@ -10,16 +10,25 @@ Rectangle {
     required property NodeRef node
     property bool picked: false
 
-    width: 236
-    height: 172
+    height: 160
     radius: Theme.radius
     color: Theme.card
     border.color: picked ? Theme.accent : Theme.edge
     border.width: 2
 
-    Picture { x: 8; y: 8; width: 220; height: 108; node: card.node.child("imgBg"); opacity: lock.visible ? 0.7 : 1 }
+    Picture {
+        id: view
+
+        x: 8
+        y: 8
+        width: card.width - 16
+        height: 100
+        node: card.node.child("imgBg")
+        fillMode: Image.PreserveAspectCrop
+        opacity: lock.visible ? 0.7 : 1
+    }
     Pressable {
-        x: 172
+        x: card.width - width - 14
         y: 14
         width: 50
         height: 50
@@ -30,8 +39,8 @@ Rectangle {
     Rectangle {
         visible: goal.node.visible
         x: 8
-        y: 90
-        width: 220
+        y: 82
+        width: view.width
         height: 26
         color: Theme.shade
 
@@ -48,11 +57,11 @@ Rectangle {
     }
     RowLayout {
         x: 12
-        y: 126
+        y: 116
         width: parent.width - 22
-        spacing: 6
+        spacing: 4
 
-        Label { node: card.node.child("txName"); size: 18; bold: true }
+        Label { node: card.node.child("txName"); size: Theme.body; bold: true }
         Label { node: card.node.child("txNumber"); size: Theme.small; quiet: true; Layout.fillWidth: true }
         PrimaryButton {
             id: lock

@@ -28,7 +28,12 @@ GamePage {
 
                 IconTile { node: offer.node.child("imgIcon") }
                 Amount { node: offer.node.child("txAddition"); size: Theme.body }
-                IdleBuyButton { node: offer.node.child("btnUpgrade"); caption: Lang.text("tx_ui_idleUpgrade"); implicitWidth: 108; implicitHeight: 52 }
+                IdleBuyButton {
+                    node: offer.node.child("btnUpgrade")
+                    caption: Lang.text("tx_ui_idleUpgrade")
+                    implicitWidth: 108
+                    implicitHeight: 52
+                }
             }
         }
     }
