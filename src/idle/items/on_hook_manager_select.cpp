@@ -14,4 +14,13 @@ void OnHookManagerSelect::ShowTable(int num, OnHookItem& item) {
   Show();
 }
 
+OnHookManager_Type OnHookManagerSelect::GetManagerType(int num) {
+  return num >= 0 && num < std::ssize(kManagerKinds) ? kManagerKinds[num].type : OnHookManager_Type::Ordinary;
+}
+
+double OnHookManagerSelect::GetManagerAddition(OnHookManager_Type type) {
+  const OnHookManagerKind* kind = FindManagerKind(type);
+  return kind ? kind->addition : 0;
+}
+
 }  // namespace qianfan

@@ -15,6 +15,10 @@ class OnHookManagerSelect : public Popup {
   void Init();
   void ShowTable(int num, OnHookItem& item);
 
+  // Of the entry with that number; any other number gives an ordinary manager.
+  static OnHookManager_Type GetManagerType(int num);
+  static double GetManagerAddition(OnHookManager_Type type);
+
   // The slot being filled.
   OnHookItem* curItem = nullptr;
   int managerNum = 0;
