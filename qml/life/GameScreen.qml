@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../company"
 import "../controls"
+import "../online"
 
 View {
     id: screen
@@ -72,4 +73,5 @@ View {
             }
         }
     }
+    RankedFrame { node: screen.child("RankedFrame") }
 }

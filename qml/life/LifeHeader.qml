@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Qianfan
 import "../controls"
+import "../online"
 
 // Wealth, age, health and fame, at the top of the game screen.
 NightSky {
@@ -13,6 +14,7 @@ NightSky {
     implicitHeight: 168
     onCashGainsChanged: pulse.restart()
 
+    Picture { anchors.fill: parent; node: header.screen.child("gameBg"); fillMode: Image.PreserveAspectCrop; opacity: 0.3 }
     ColumnLayout {
         x: 20
         y: 12
@@ -84,5 +86,7 @@ NightSky {
         }
         Pill { emoji: "⭐"; text: Lang.text("tx_ui_fame") + " " + header.screen.child("reputation_UI").text }
         Spacer {}
+        PillButton { node: header.screen.child("btnRivals"); emoji: "🏁" }
+        LeaderboardButton { node: header.screen.child("objTopButton") }
     }
 }

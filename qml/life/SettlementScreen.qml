@@ -5,7 +5,9 @@ import "../controls"
 View {
     id: screen
 
-    confirmNode: child("Ok_Button").visible ? child("Ok_Button") : child("tapArea")
+    readonly property string wayOn: child("objBackToQualifying").visible ? "objBackToQualifying" : "Ok_Button"
+
+    confirmNode: child(child(wayOn).visible ? wayOn : "tapArea")
     dismissNode: confirmNode
 
     Rectangle {
@@ -37,7 +39,7 @@ View {
             Paragraph { node: screen.child("evaluation_UI"); font.family: Theme.serif; size: 17; bold: true }
         }
         Paragraph {
-            visible: !screen.child("Ok_Button").visible && screen.node.look !== "share"
+            visible: screen.child("tapArea").visible
             textKey: "tx_ui_tapToSkip"
             size: Theme.small
             quiet: true
@@ -47,6 +49,7 @@ View {
 
             QuietButton { node: screen.child("Share_Button"); textKey: "tx_ui_shareButton" }
             PrimaryButton { node: screen.child("Ok_Button"); textKey: "tx_ui_liveAgain" }
+            PrimaryButton { node: screen.child("objBackToQualifying"); textKey: "tx_ui_rankedBack" }
         }
     }
 }

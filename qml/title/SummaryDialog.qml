@@ -1,5 +1,6 @@
 import QtQuick
 import "../controls"
+import "../online"
 
 GameDialog {
     id: dialog
@@ -8,6 +9,7 @@ GameDialog {
     title: child("txName").text
     buttons: QuietButton { node: dialog.child("btnRename"); textKey: "tx_ui_rename" }
 
+    GradeBadge { node: dialog.child("grade"); size: 80 }
     Card {
         color: Theme.paper
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../controls"
+import "../online"
 
 View {
     id: menu
@@ -51,6 +52,7 @@ View {
             RowLayout {
                 spacing: 12
 
+                RankedButton { node: menu.child("btnStart_qualifying") }
                 PrimaryButton {
                     id: idleButton
 
@@ -79,6 +81,7 @@ View {
                 RedDot { node: menu.child("tip_ScienceTree"); x: parent.width / 2 + 12 }
             }
             BarButton { node: menu.child("btnAchievement"); emoji: "🏅"; textKey: "tx_ui_achievements"; ink: Theme.lightInk }
+            BarButton { node: menu.child("btnTop"); emoji: "🏆"; textKey: "tx_ui_top"; ink: Theme.lightInk }
             BarButton { node: menu.child("btnSummary"); emoji: "👪"; textKey: "tx_ui_talentFamily"; ink: Theme.lightInk }
             BarButton { node: menu.child("btnStartStore"); emoji: "🛍️"; textKey: "tx_ui_store"; ink: Theme.lightInk }
         }

@@ -30,7 +30,11 @@
 #include "foundation/loader/file_controller.h"
 #include "foundation/toolkit/button_controller.h"
 #include "idle/on_hook_controller.h"
+#include "online/leaderboards/top_controller.h"
+#include "online/leaderboards/top_controller_for_menu.h"
 #include "online/ranked/qualifying_controller.h"
+#include "online/server/announcement_manager.h"
+#include "online/server/location_by_ip.h"
 #include "online/server/net_manager.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/diamond_ad.h"
@@ -117,7 +121,12 @@ void GameScene::CreateFamily() {
 void GameScene::CreateOnline() {
   GameDataController& registry = Registry();
   Create<NetManager>();
-  registry.m_QualifyingController = &Create<QualifyingController>();
+  Create<LocationByIP>();
+  registry.m_AnnouncementManager = &Create<AnnouncementManager>();
+  registry.m_QualifyingController = &Create<QualifyingController>(registry.m_GameStrartController->btnStart_qualifying,
+                                                                  registry.m_UIController->ui_obj);
+  registry.m_TopController = &Create<TopController>();
+  Create<TopControllerForMenu>();
 }
 
 void GameScene::CreateCompany() {

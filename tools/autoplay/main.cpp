@@ -15,7 +15,8 @@ namespace qianfan {
 namespace {
 
 constexpr const char* kUsage = R"(usage: autoplay --policy monkey|passive [--lives N] [--seed S] [--traditional]
-  and for the monkey: [--upsets] restarts, pauses and clock jumps  [--windfalls] gifts of cash, diamonds and points)";
+  and for the monkey: [--upsets] restarts, pauses, clock jumps and outages
+                      [--windfalls] gifts of cash, diamonds and points)";
 
 struct Arguments {
   std::string policy;

@@ -8,6 +8,7 @@
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
 #include "idle/on_hook_controller.h"
+#include "services/services_host.h"
 
 namespace qianfan {
 namespace {
@@ -60,7 +61,7 @@ double Monkey::WeightOf(const ui::Control& control, double others) const {
   constexpr int kStillNew = 3;
   const std::string& name = control.name();
   if (name == "btnAheadRetired") return 0.03;
-  if (name == "btnNextYear" || name == "btnStart") return 1 + others / 4;
+  if (name == "btnNextYear" || name == "btnStart" || name == "btnMatch") return 1 + others / 4;
   if (name == "close_Btn") return 0.5 + others / 10;
   const auto* button = dynamic_cast<const ui::Button*>(&control);
   return button && session.TimesPressed(*button) < kStillNew ? 5 : 1;
@@ -90,6 +91,7 @@ void Monkey::Work(ui::Input& input) {
 
 void Monkey::Upset() {
   if (OneIn(4)) return session.Launch();
+  if (OneIn(3)) return Services().SetDown(servicesDown_ = !servicesDown_);
   const bool minimised = OneIn(2);
   session.game().Pause(minimised);
   session.clock.now += std::chrono::minutes(session.dice.Int(-600, 3000));

@@ -10,7 +10,7 @@ class Monkey : public Policy {
   using Policy::Policy;
   void Step() override;
 
-  // Now and then the game is restarted or minimised, or the calendar jumps.
+  // Now and then the game is restarted or minimised, the calendar jumps, or the services go down or come back.
   bool upsets = false;
   // Now and then it is handed cash, diamonds and points, so that it gets to what only the rich see.
   bool windfalls = false;
@@ -24,6 +24,8 @@ class Monkey : public Policy {
   void Work(ui::Input& input);
   void Upset();
   void GrantWindfall();
+
+  bool servicesDown_ = false;
 };
 
 }  // namespace qianfan

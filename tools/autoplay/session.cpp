@@ -51,9 +51,9 @@ void Session::Play(Policy& policy, int lives) {
 }
 
 bool Session::NoteSettlement() {
-  const bool atSettlement = Shows("SettlementScreen");
+  const bool atSettlement = Shows("SettlementScreen") || Shows("RankedSettlement");
   if (std::exchange(atSettlement_, atSettlement) || !atSettlement) return false;
-  wealths.push_back(ReadAmount(TextOf("SettlementScreen/txTotal")));
+  wealths.push_back(ReadAmount(TextOf("txTotal")));
   return true;
 }
 

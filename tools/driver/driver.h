@@ -85,7 +85,7 @@ class Driver {
   void Drag(std::string_view path, std::int64_t value);
 
   // The usual ways through the game.
-  // Launches the game and waits for the title menu.
+  // Launches the game and waits for the title menu, closing the notice that a new player gets.
   void ReachTitle();
   // Before the launch: the player has a name and has been through the first guides.
   void SkipFirstSteps();

@@ -26,6 +26,7 @@ void Driver::Expect(bool arrived, std::string_view where) const {
 void Driver::SkipFirstSteps() {
   LocalSelfJsonData profile;
   profile.name = "阿帆";
+  profile.gameVersion = QIANFAN_VERSION;
   profile.tag_FirstTimeIn = true;
   profile.tag_hasGuidIndustry = true;
   profile.tag_scienceTreeGuid = true;
@@ -37,6 +38,7 @@ void Driver::SkipFirstSteps() {
 void Driver::ReachTitle() {
   Launch();
   Expect(RunUntil([this] { return Shows("TitleMenu"); }), "the title menu");
+  if (CanPress("NoticeDialog/close_Btn")) Press("NoticeDialog/close_Btn");
 }
 
 void Driver::StartAtTitle() {

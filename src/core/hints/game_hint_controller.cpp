@@ -14,6 +14,7 @@
 #include "family/partners/encounters.h"
 #include "family/partners/roster.h"
 #include "foundation/language/language_controller.h"
+#include "online/leaderboards/top_controller.h"
 #include "platform/ads/hint_health_broken_ad.h"
 #include "progression/heirlooms/heirloom_special_event.h"
 #include "progression/talents/hint_for_science_tree_point.h"
@@ -78,6 +79,11 @@ bool GameHintController::ShowNextOtherInform() {
   if (event.ifPlaySound && event.isGoodEvent) Sound().PlayEventGoodSound();
   if (event.ifPlaySound && !event.isGoodEvent) Sound().PlayOnClickButtonFailedSound();
   if (event.hint_type == BBCHint::BBC_ShowAnimation) Registry().m_BBCController->BBC_Button.PlayShowBBCAnimation();
+  if (event.tag_showChallengeBtn) {
+    Registry().m_UIController->PlayShowChallengeAnimation();
+    Registry().m_TopController->tag_showChallenge = true;
+    Registry().m_TopController->ShowLocalData();
+  }
   if (event.tag_showChildSchoolOrWorkHint) {
     hint_UI.Hide();
     m_HintForChildSchoolOrWork.ShowText(event.text);

@@ -15,6 +15,8 @@
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
 #include "idle/on_hook_controller.h"
+#include "online/leaderboards/top_controller.h"
+#include "online/ranked/qualifying_controller.h"
 #include "online/server/net_manager.h"
 #include "progression/heirlooms/heirloom_special_event.h"
 #include "progression/talents/science_tree_controller.h"
@@ -28,6 +30,7 @@ constexpr float kStepPause = 0.1f;
 
 void UIController::OnCreate() {
   m_moneyChangeAni.Define("moneyChange", 0.3f);
+  ChallengeAnimation.Define("Challenge_Button", 0.6f);
   for (ui::Button* button : {&btnNextYear, &btnAheadRetired, &btnCinema}) ButtonController::_instance->Add(*button);
 }
 
@@ -59,6 +62,17 @@ void UIController::DrawAges() {
   maxYera_UI.SetText(ToText(young ? kForeverYoung : ThePlayer().year_Max));
 }
 
+void UIController::ShowTop() {
+  objTopRedPoint.Hide();
+  Registry().m_TopController->Show();
+}
+
+void UIController::PlayShowChallengeAnimation() {
+  objTopButton.SetLook("challenge");
+  objTopRedPoint.Show();
+  ChallengeAnimation.Play("Challenge_Button");
+}
+
 void UIController::OnClickBeginGame(bool ifUseScienceTree) {
   if (!Registry().tag_LocalSelfDataInit) return;
   Registry().tag_onMain = false;
@@ -79,6 +93,9 @@ Task UIController::BeginGame(bool ifUseScienceTree) {
 }
 
 void UIController::ResetScreen() {
+  objTopButton.SetLook("");
+  objTopRedPoint.Hide();
+  showChallenge = false;
   TalentPanel().CreateTree();
   ifChosead = false;
   tabs.ShowFirstBtn();
@@ -120,6 +137,7 @@ void UIController::ApplyTalentsAndStart(bool ifUseScienceTree) {
   DrawAges();
   ThePlayer().RecordByTotalMoney();
   current_Money = ThePlayer().money;
+  if (mode == LifeMode::kRanked) Ranked().InitMsg();
   Registry().isGameStart = true;
 }
 

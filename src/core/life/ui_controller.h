@@ -32,9 +32,12 @@ class UIController : public Component {
   void GameOver();
   void AheadRetired();
   void FinishGuidIndustry();
+  // The leaderboard's button becomes the challenge's.
+  void PlayShowChallengeAnimation();
 
   LifeMode mode = LifeMode::kNormal;
-  bool tag_keepAge = false;  // the next turn leaves the age as it is
+  bool tag_keepAge = false;    // the next turn leaves the age as it is
+  bool showChallenge = false;  // the challenge has been announced in this life
   // The question that is asked before an early retirement.
   std::string txAheadRetired;
 
@@ -74,6 +77,7 @@ class UIController : public Component {
   Task Wire();
   void DrawNumbers();
   void DrawAges();
+  void ShowTop();
 
   Task BeginGame(bool ifUseScienceTree);
   void ResetScreen();
@@ -105,6 +109,9 @@ class UIController : public Component {
   ui::Button btnNextYear{&ui_obj, "btnNextYear", Click([this] { OnClickNextYear(); })};
   ui::Button btnAheadRetired{&ui_obj, "btnAheadRetired",
                              Click([this] { askAheadRetired.Ask(txAheadRetired, [this] { AheadRetired(); }); })};
+  ui::Button objTopButton{&ui_obj, "objTopButton", Click([this] { ShowTop(); })};
+  Node objTopRedPoint{&objTopButton, "objTopRedPoint", kHidden};
+  ui::Animator ChallengeAnimation{&objTopButton, "ChallengeAnimation"};
   ConfirmDialog askAheadRetired{this, "askAheadRetired"};
   MessagePanel notAD_Obj{this, "notAD_Obj", "bad"};
 };

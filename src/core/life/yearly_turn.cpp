@@ -19,6 +19,9 @@
 #include "foundation/language/language_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
+#include "online/match/qualifying_msg_controller.h"
+#include "online/match/qualifying_settlement_controller.h"
+#include "online/ranked/qualifying_controller.h"
 #include "progression/achievements/achievement_controller.h"
 #include "progression/heirlooms/heirloom_special_event.h"
 
@@ -77,6 +80,7 @@ bool UIController::OfferRetirement() {
 
 void UIController::AdvanceAge() {
   if (std::exchange(tag_keepAge, false)) {
+    Ranked().m_QualifyingMsgController.tag_keepAge = true;
     objKeepAgeNextyear.Hide();
   } else {
     ++Registry().year;
@@ -86,7 +90,7 @@ void UIController::AdvanceAge() {
 void UIController::ReachRetirementAge() {
   Registry().year = ThePlayer().year_Max;
   DrawAges();
-  GameOver();
+  if (mode == LifeMode::kNormal || Ranked().m_QualifyingMsgController.CheckAllRetireAge()) GameOver();
 }
 
 void UIController::BeginYear() {
@@ -144,6 +148,7 @@ void UIController::EndYear() {
   player.RecordByTotalMoney();
   CheckPoorFamilyBestChildCondition();
   player.ShowIdleAboutIcon();
+  if (mode == LifeMode::kRanked) Ranked().NextYear();
 }
 
 void UIController::DelayRetired() {
@@ -158,7 +163,10 @@ void UIController::HasAD() {
 
 void UIController::NotAD() { notAD_Obj.ShowText(Tr("tx_code_hasntCinemaTip")); }
 
-void UIController::GameOver() { Settle(); }
+void UIController::GameOver() {
+  Ranked().m_QualifyingSettlementController.tag_PlayFullGame = Registry().year == ThePlayer().year_Max;
+  Settle();
+}
 
 void UIController::AheadRetired() {
   if (Registry().isGameStart) Settle();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/hints/game_hint_controller.h"
+#include "core/life/ui_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
 #include "core/registry/life_tables.h"
@@ -14,11 +15,16 @@
 #include "engine/scene/scene.h"
 #include "foundation/language/language_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
+#include "online/match/qualifying_settlement_controller.h"
+#include "online/ranked/qualifying_controller.h"
+#include "online/server/score_report.h"
 #include "platform/share/share_controller.h"
 #include "progression/achievements/achievement_controller.h"
 
 namespace qianfan {
 namespace {
+
+bool IsRankedLife() { return Registry().m_UIController->mode == LifeMode::kRanked; }
 
 void CheckUnlockRollIdentity() {
   if (ThePlayer().GetTotalMoney() < ThePlayer().unlockRollIdentityMoney) return;
@@ -85,6 +91,13 @@ std::string GetRemark() {
   return "";
 }
 
+// A ranked life is settled at once, so its report gives the heart beat and the province look-up time to work.
+void ReportScore() {
+  constexpr float kRankedDelay = 2;
+  SendMsgToServer(Profile().name, Registry().year, ThePlayer().gameOverMoney, Profile().m_CurQualifyingMsg.curIntegral,
+                  IsRankedLife() ? kRankedDelay : 0);
+}
+
 }  // namespace
 
 void GameOverUIController::OnCreate() {
@@ -93,7 +106,17 @@ void GameOverUIController::OnCreate() {
   Sharing().targets.gameover.afterShare = [this] { AfterShare(); };
 }
 
-void GameOverUIController::SetGameoverMsg() { NormalGameover(); }
+void GameOverUIController::SetGameoverMsg() {
+  CheckHeartAndGetProvince();
+  IsRankedLife() ? QualifyingGameover() : NormalGameover();
+}
+
+// The ranked settlement is shown instead, and this screen waits behind one of its buttons.
+void GameOverUIController::QualifyingGameover() {
+  Ranked().m_QualifyingSettlementController.SetMsg();
+  CommonGameover();
+  ShowAllRecord();
+}
 
 void GameOverUIController::NormalGameover() {
   Show();
@@ -108,6 +131,7 @@ void GameOverUIController::CommonGameover() {
   player.RecordByTotalMoney();
   CheckUnlockRollIdentity();
   Ok_Button.Hide();
+  objBackToQualifying.Hide();
   Share_Button.Hide();
   tapArea.Show();
   record_UI.SetRichText("");
@@ -136,6 +160,7 @@ void GameOverUIController::UpdateLocalSelfData() {
 
 void GameOverUIController::AwardTalentPoints() {
   const int points = GetSciencePoint();
+  if (IsRankedLife()) return Ranked().m_QualifyingSettlementController.AwardTalentPoints(points);
   Profile().sciencePoint += points;
   if (points != 0) Hints().ShowScienceTreeInformEventHint(ToText(points), true);
 }
@@ -192,17 +217,20 @@ void GameOverUIController::Finish() {
   tapArea.Hide();
   ShowButtons();
   Hints().ShowHintText();
+  ReportScore();
 }
 
 void GameOverUIController::ShowButtons() {
   Share_Button.Show();
-  Ok_Button.Show();
+  Ok_Button.SetActive(!IsRankedLife());
+  objBackToQualifying.SetActive(IsRankedLife());
 }
 
 void GameOverUIController::BeforeShare() {
   SetLook("share");
   Share_Button.Hide();
   Ok_Button.Hide();
+  objBackToQualifying.Hide();
 }
 
 void GameOverUIController::AfterShare() {

@@ -28,6 +28,7 @@ class GameOverUIController : public Screen {
  private:
   void OnCreate() override;
   void NormalGameover();
+  void QualifyingGameover();
   void CommonGameover();
   void UpdateLocalSelfData();
   void AwardTalentPoints();
@@ -55,6 +56,7 @@ class GameOverUIController : public Screen {
   ui::Text evaluation_UI{this, "evaluation_UI"};
   ui::Button tapArea{this, "tapArea", [this] { OnTap(); }};
   ui::Button Ok_Button{this, "Ok_Button", Click([this] { BackToTitle(); })};
+  ui::Button objBackToQualifying{this, "objBackToQualifying", Click([this] { Hide(); })};
   ui::Button Share_Button{this, "Share_Button"};
 };
 

@@ -18,6 +18,9 @@
 #include "family/partners/payment_recreation_roll_fere.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "idle/on_hook_controller.h"
+#include "online/leaderboards/top_controller.h"
+#include "online/match/qualifying_settlement_controller.h"
+#include "online/ranked/qualifying_controller.h"
 #include "progression/talents/science_tree_controller.h"
 
 namespace qianfan {
@@ -52,10 +55,12 @@ void GameOverUIController::ResetData() {
   registry.m_SealController->ResetADTime();
   Idle().CalExAddition();
   registry.m_BBC_FTradeController->ResetData();
+  Ranked().m_QualifyingSettlementController.ResetData();
   registry.nullFereWeight = 0;
   ThePlayer().ResetData();
   Hints().ClearHintRecord();
   registry.tag_sellNotChooseGoods = true;
+  registry.m_TopController->tag_showChallenge = false;
   registry.m_GameStrartController->SetStartBtnEnable();
   GameProcessData::Instance().ResetAllData();
   curRecordNum = -1;

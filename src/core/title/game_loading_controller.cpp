@@ -4,6 +4,7 @@
 #include "core/title/game_strart_controller.h"
 #include "engine/base/format.h"
 #include "engine/host/host.h"
+#include "online/server/announcement_manager.h"
 
 namespace qianfan {
 
@@ -33,6 +34,7 @@ void GameLoadingController::EnterGame() {
   GameStrartController& titleMenu = *Registry().m_GameStrartController;
   titleMenu.SetScale({1, 1});
   titleMenu.SetStartBtnEnable();
+  Registry().m_AnnouncementManager->ShowIfDue();
   Destroy();
 }
 

@@ -1,8 +1,10 @@
 #include "core/title/game_setting_manager.h"
 
+#include "core/registry/game_data_controller.h"
 #include "engine/base/text.h"
 #include "foundation/language/language_package.h"
 #include "foundation/profile/player_prfs_tools.h"
+#include "online/server/announcement_manager.h"
 
 namespace qianfan {
 
@@ -31,6 +33,11 @@ void GameSettingManager::IntroduceExplain() {
 void GameSettingManager::ExplainRules() {
   explanation.SetLook("rules");
   explanation.ShowText(WithAsciiCommas(LanguagePackage::instance->strExplain));
+}
+
+void GameSettingManager::ShowAnnouncement() {
+  Hide();
+  Registry().m_AnnouncementManager->ShowAnnouncement();
 }
 
 }  // namespace qianfan

@@ -17,10 +17,12 @@ class GameSettingManager : public Popup {
   void SetSound();
   void IntroduceExplain();
   void ExplainRules();
+  void ShowAnnouncement();
 
   ui::Button btnSound{this, "btnSound", Click([this] { SetSound(); })};
   ui::Button btnIntroduce{this, "btnIntroduce", Click([this] { IntroduceExplain(); })};
   ui::Button btnExplain{this, "btnExplain", Click([this] { ExplainRules(); })};
+  ui::Button btnNotice{this, "btnNotice", Click([this] { ShowAnnouncement(); })};
   ui::Text version_text{this, "version_text"};
   MessagePanel explanation{this, "explanation", "story"};
 };

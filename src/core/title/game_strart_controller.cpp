@@ -12,6 +12,12 @@
 #include "foundation/language/language_controller.h"
 #include "foundation/loader/file_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
+#include "online/leaderboards/top_controller_for_menu.h"
+#include "online/match/qualifying_msg_controller.h"
+#include "online/match/qualifying_settlement_controller.h"
+#include "online/match/ranked_frame.h"
+#include "online/ranked/qualifying_controller.h"
+#include "online/server/content_downloads.h"
 #include "progression/achievements/achievement_show.h"
 #include "progression/store/exchange_manager.h"
 #include "progression/store/store_ctrl.h"
@@ -26,6 +32,7 @@ GameStrartController::GameStrartController(Node* parent) : Screen(parent, "Title
 
 void GameStrartController::OnCreate() {
   objRewriteName.SetLook("rename");
+  btnTop.SetAction(Click([this] { Open(*TopControllerForMenu::instance); }));
   btnAchievement.SetAction(Click([this] { Open(*Registry().m_AchievementShow); }));
   btnStartStore.SetAction([] { Registry().m_StoreCtrl->ShowStore(); });
   btnStoreTalent.SetAction(Click([] { Registry().m_StoreCtrl->ShowStoreTalent(); }));
@@ -43,7 +50,15 @@ void GameStrartController::OnActivate() {
   StartTask(WatchForNewDay());
 }
 
-void GameStrartController::OnFirstFrame() { SetStartBtnEnable(); }
+void GameStrartController::OnFirstFrame() {
+  LoadVersion();
+  SetStartBtnEnable();
+}
+
+void GameStrartController::LoadVersion() {
+  StartTask(GetVisonMsg());
+  StartTask(GetAboutMsg());
+}
 
 // Many screens above the menu spend and earn, and the settings have a sound switch of their own.
 void GameStrartController::OnFrame(float /*seconds*/) {
@@ -170,11 +185,23 @@ void GameStrartController::StartNormalGame() {
   screen.txAheadRetired = Tr("tx_ui_earlyOver");
 }
 
+void GameStrartController::StartQualifying() {
+  if (!BtnStartGame(LifeMode::kRanked)) return;
+  QualifyingController& ranked = Ranked();
+  ranked.m_QualifyingMsgController.ShowMsg_Default();
+  ranked.frame.SetQualfyingCorner(*ranked.curLv);
+  ranked.m_QualifyingSettlementController.SubIntegralOnStarting();
+  UIController& screen = *Registry().m_UIController;
+  screen.OnClickBeginGame(true);
+  screen.txAheadRetired = Tr("tx_code_QualifyingAheadOfScheduleWarning");
+}
+
 bool GameStrartController::BtnStartGame(LifeMode mode) {
   if (!CheckName()) return false;
   UIController& screen = *Registry().m_UIController;
   screen.mode = mode;
   screen.identityController.SetActive(mode == LifeMode::kNormal);
+  Ranked().frame.SetActive(mode == LifeMode::kRanked);
   menu.Hide();
   opening.Play(isFirst == 0, [this] {
     isFirst = 1;

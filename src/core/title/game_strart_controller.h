@@ -38,6 +38,9 @@ class GameStrartController : public Screen {
   // Asks before a life is started with talents.
   void ShowConfirmUseScienceTree();
 
+  // Starts a ranked life.
+  void StartQualifying();
+
   void SetLanguage();
   void ClearAllLocalData(bool tag_firstIn);
   void CheckFirstIn();
@@ -49,6 +52,7 @@ class GameStrartController : public Screen {
   ui::Button btnOnHook{&menu, "btnOnHook"};
   Node objOnHookLock{&btnOnHook, "objOnHookLock"};
   Node objOnHookGuid_out{&btnOnHook, "objOnHookGuid_out", kHidden};
+  ui::Button btnStart_qualifying{&menu, "btnStart_qualifying"};
 
  private:
   void OnCreate() override;
@@ -57,6 +61,7 @@ class GameStrartController : public Screen {
   void OnFrame(float seconds) override;
 
   void EnableOnly(std::initializer_list<const ui::Button*> buttons);
+  void LoadVersion();
   Task WatchForNewDay();
   void CheckShareTime();
   void StartNormalGame();
@@ -72,6 +77,7 @@ class GameStrartController : public Screen {
   ui::Text txDiamond{&menu, "txDiamond"};
   ui::Button btnStart{&menu, "btnStart", Click([this] { StartNormalGame(); })};
   ui::Button btnSummary{&menu, "btnSummary", Click([this] { Open(objSummary); })};
+  ui::Button btnTop{&menu, "btnTop"};
   ui::Button btnSetting{&menu, "btnSetting", Click([this] { Open(objSetting); })};
   ui::Button btnSound{&menu, "btnSound", Click([this] { SetSound(); })};
   Node guidTouch_Obj{&menu, "guidTouch_Obj", kHidden};

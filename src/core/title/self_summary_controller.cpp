@@ -2,6 +2,7 @@
 
 #include "foundation/language/language_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
+#include "online/ranked/qualifying_controller.h"
 
 namespace qianfan {
 
@@ -17,6 +18,8 @@ void SelfSummaryController::OnActivate() {
   TextAddContent(Tr("tx_code_MCount_summNew", profile.millionaireTime));
   TextAddContent(Tr("tx_code_BCount_summNew", profile.multimillionaireTime));
   TextAddContent(Tr("tx_code_ECount_summNew", profile.oneHundredMillion));
+  qualiyingLvBg.SetActive(profile.tag_unlockQualifying && Ranked().curLv);
+  if (qualiyingLvBg.active()) qualiyingLvBg.Set(*Ranked().curLv);
 }
 
 }  // namespace qianfan

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/hints/popup.h"
+#include "online/ranked/grade_badge.h"
 
 namespace qianfan {
 
@@ -20,6 +21,7 @@ class SelfSummaryController : public Popup {
 
   ui::Text txName{this, "txName"};
   ui::Text tx{this, "tx"};
+  GradeBadge qualiyingLvBg{this};
   ui::Button btnRename;
 };
 

@@ -52,6 +52,11 @@ void NetManager::SocketQuit() {
   isIniting = false;
 }
 
+void NetManager::GiveUpOffline() {
+  LogWarning("没网");
+  SocketQuit();
+}
+
 void NetManager::OnFrame(float seconds) {
   FollowSocket();
   tempTime += seconds;

@@ -26,6 +26,9 @@ class IRecieveFromServer {
 // watchdog reconnects when an awaited reply does not come.
 class NetManager : public Component, public Instanced<NetManager> {
  public:
+  // What the server files this edition under.
+  static constexpr const char* kPlat = "android";
+
   explicit NetManager(Node* parent) : Component(parent, "NetManager"), Instanced(this) {}
 
   // Whether the device has a network on which the server could be.
@@ -36,6 +39,8 @@ class NetManager : public Component, public Instanced<NetManager> {
   // The same for a caller that does not wait.
   void InitNet() { StartTask(InitSocket()); }
   void SocketQuit();
+  // What a sender does on finding that there is no network.
+  void GiveUpOffline();
   // The next sender reconnects first.
   void SetIsInItFalse() { isInit = false; }
   bool ifIsInit() const { return isInit; }

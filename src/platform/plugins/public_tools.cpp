@@ -25,6 +25,8 @@ std::optional<Version> ParseVersion(std::string_view text) {
 
 }  // namespace
 
+bool PublicTools::IsVersion(std::string_view text) { return ParseVersion(text).has_value(); }
+
 bool PublicTools::CheckVersion(std::string_view localVersion, std::string_view netVersion) {
   const std::optional<Version> local = ParseVersion(localVersion);
   const std::optional<Version> net = ParseVersion(netVersion);

@@ -32,6 +32,9 @@ void VisitFirstStart(Tour& tour) {
   tour.Press("btnOk");
   tour.Shoot("loading");
   tour.RunUntil([&] { return tour.Shows("TitleMenu"); });
+  tour.Run(0.5);
+  tour.Shoot("notice");
+  tour.Press("close_Btn");
   tour.Shoot("title");
   tour.Press("btnStart");
   tour.Shoot("naming");

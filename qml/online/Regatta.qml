@@ -1,0 +1,16 @@
+import QtQuick
+import "../controls"
+
+// The backdrop of the ranked season, dimmed so that text can stand on it.
+Picture {
+    anchors.fill: parent
+    sprite: "qualifying_background"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.nightDeep
+        opacity: 0.55
+
+        Blocker {}
+    }
+}
