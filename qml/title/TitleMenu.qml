@@ -29,10 +29,15 @@ View {
         RowLayout {
             x: Theme.margin
             y: 58
+            width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
 
             PillButton { node: menu.child("btnWatchADGetTalent"); emoji: "🎬"; text: "💎 " + node.text }
             Label { node: menu.child("txWatchADGetSciencePointLeftTime"); size: Theme.small; ink: Theme.quietLightInk }
+            Spacer {}
+            PillButton { node: menu.child("btnRecommendGame"); emoji: "🎮" }
+            PillButton { node: menu.child("btnCommercialMyth"); emoji: "💬" }
+            PillButton { node: menu.child("btnShare"); emoji: "📤" }
         }
         ColumnLayout {
             x: 75

@@ -6,6 +6,7 @@
 #include "engine/net/network.h"
 #include "foundation/language/multi_language_ctrl.h"
 #include "game/game_scene.h"
+#include "platform/compliance/tarn_game_init.h"
 #include "services/services_host.h"
 
 namespace qianfan {
@@ -17,8 +18,9 @@ Game::Game(Host host, LanguageType language)
       network_(std::make_unique<Network>()) {
   const bool traditional = language == LanguageType::ChineseTraditional;
   MultiLanguageCtrl::Instance().ChangeLanguagePack(traditional ? PlatLanguage::zh_TW : PlatLanguage::zh_CN);
+  texts_.LoadLanguageData(language);  // the first scene speaks before the tables are loaded
+  scene_.root().Create<Tarn::TarnGameInit>([this] { scene_.root().Create<GameScene>(language_); });
   scene_.root().Create<StoreNotice>();
-  scene_.root().Create<GameScene>(language);
   scene_.Start();
 }
 

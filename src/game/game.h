@@ -14,7 +14,7 @@ namespace qianfan {
 class Network;
 class ServicesHost;
 
-// One run of the game, from the loading screen to quitting. It owns everything, and nothing outlives it; there is
+// One run of the game, from its first scene to quitting. It owns everything, and nothing outlives it; there is
 // one at a time.
 class Game {
  public:

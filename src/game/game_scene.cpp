@@ -26,6 +26,7 @@
 #include "family/partners/appointment_controller.h"
 #include "family/partners/knapsack_show_fere.h"
 #include "family/partners/payment_recreation_roll_fere.h"
+#include "family/reunion/classmates_reunion_controller.h"
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/loader/file_controller.h"
 #include "foundation/toolkit/button_controller.h"
@@ -41,6 +42,7 @@
 #include "platform/ads/hint_health_broken_ad.h"
 #include "platform/share/hint_for_comment.h"
 #include "platform/share/share_controller.h"
+#include "platform/share/title_links.h"
 #include "progression/achievements/achievement_show.h"
 #include "progression/heirlooms/heirloom_ctrl.h"
 #include "progression/heirlooms/heirloom_guid.h"
@@ -87,6 +89,7 @@ void GameScene::CreatePlatform() {
   Create<ADManager>();
   Create<ShareController>();
   Registry().m_GameStrartController->menu.Create<DiamondAd>();
+  Registry().m_GameStrartController->menu.Create<TitleLinks>();
   Hints().hintHealthBrokenAD = &Create<HintHealthBrokenAD>();
   Hints().objHintForComment = &Create<HintForComment>();
 }
@@ -116,6 +119,7 @@ void GameScene::CreateFamily() {
   player.m_KnapsackShowFere = &Bag().objFere.Create<KnapsackShowFere>();
   player.m_ChildController = &Create<ChildController>(Bag().objChildren);
   Create<HospitalController>();
+  Hints().m_ClassmatesReunionController = &Create<ClassmatesReunionController>();
 }
 
 void GameScene::CreateOnline() {

@@ -13,6 +13,7 @@ ServicesHost::ServicesHost(const Settings& settings, const std::filesystem::path
   if (StandsIn("contentHost")) ServeContent(web_, settings);
   if (StandsIn("ipEchoHost")) ServeIpEcho(web_);
   if (StandsIn("mapHost")) ServeIpLocation(web_, settings.Text("standInProvince"));
+  if (StandsIn("anti_host")) compliance.ServeOn(web_);
   web_.Start();
 
   if (!GameServerHost().empty()) return;

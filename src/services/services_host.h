@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/instanced.h"
+#include "services/compliance_service.h"
 #include "services/game_server.h"
 #include "services/web_server.h"
 
@@ -29,6 +30,8 @@ class ServicesHost : public Instanced<ServicesHost> {
   void SetDown(bool down);
   // Whether anything is on its way between the clients and the stand-ins.
   bool IsBusyWith(const Network& network);
+
+  ComplianceService compliance;
 
  private:
   std::string GameServerHost() const;

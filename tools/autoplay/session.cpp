@@ -32,6 +32,7 @@ Session::Session(std::uint64_t seed) : Driver(seed), dice(~seed) {}
 
 void Session::Play(Policy& policy, int lives) {
   Launch();
+  PassFirstScene();
   int steps = 0;
   while (std::ssize(wealths) < lives && deadEnds < kMostDeadEnds) {
     if (desktop.askedToQuit) Launch();

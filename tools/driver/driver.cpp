@@ -87,6 +87,7 @@ void Driver::Launch() {
   desktop.askedToQuit = false;
   game_ = std::make_unique<Game>(Host{settings, content, *store, clock, random, audio, desktop, dataFolder}, language);
   GameChanged(game_.get());
+  game_->Tick(0);
 }
 
 void Driver::Quit() {

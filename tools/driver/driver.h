@@ -85,9 +85,11 @@ class Driver {
   void Drag(std::string_view path, std::int64_t value);
 
   // The usual ways through the game.
+  // On a first start, agrees to the terms and gives the made-up identity.
+  void PassFirstScene();
   // Launches the game and waits for the title menu, closing the notice that a new player gets.
   void ReachTitle();
-  // Before the launch: the player has a name and has been through the first guides.
+  // Before the launch: the player is a verified adult, has a name and has been through the first guides.
   void SkipFirstSteps();
   // Launches the game for such a player, and goes to the title menu or on to the first year of a life.
   void StartAtTitle();

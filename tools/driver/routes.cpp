@@ -33,10 +33,22 @@ void Driver::SkipFirstSteps() {
   profile.tag_onHookGuid = true;
   store->SetString(PlayerPrfsTools::kKey, ToJson(profile));
   store->SetInt("IsFirst_Record", 1);
+  store->SetInt("agreePrivacy", 1);
+  store->SetInt("doAntiAddiction", 1);
+  store->SetString("birthday", "19900101");
+}
+
+void Driver::PassFirstScene() {
+  if (Shows("ConsentDialog")) Press("agree_Btn");
+  if (!Shows("IdentityDialog")) return;
+  Run(0.1);  // for the service's key
+  for (const char* button : {"btnSample", "agreeToggle", "ok_Button"}) Press(button);
+  Expect(RunUntil([this] { return !Shows("FirstScene"); }), "the game");
 }
 
 void Driver::ReachTitle() {
   Launch();
+  PassFirstScene();
   Expect(RunUntil([this] { return Shows("TitleMenu"); }), "the title menu");
   if (CanPress("NoticeDialog/close_Btn")) Press("NoticeDialog/close_Btn");
 }
@@ -60,6 +72,7 @@ void Driver::BeginLife() {
 bool Driver::Dismiss() {
   const std::string top = Top().name() + "/";
   if (Top().cover() == Surface::Cover::kAll) return false;
+  if (top == "ReunionDialog/") RunUntil([&] { return CanPress(top + "close_Btn"); });
   for (const char* way : kWaysOut) {
     if (!CanPress(top + way)) continue;
     Press(top + way);

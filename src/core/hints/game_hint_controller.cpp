@@ -13,6 +13,7 @@
 #include "family/children/child_controller.h"
 #include "family/partners/encounters.h"
 #include "family/partners/roster.h"
+#include "family/reunion/classmates_reunion_controller.h"
 #include "foundation/language/language_controller.h"
 #include "online/leaderboards/top_controller.h"
 #include "platform/ads/hint_health_broken_ad.h"
@@ -157,6 +158,7 @@ bool GameHintController::ShowNextNews(std::deque<Event>& queue, const char* look
 
 void GameHintController::OpenNextDialog() {
   if (std::exchange(tag_ShowDailyEvent, false)) return Registry().m_UIController->dailyEventController->Show();
+  if (std::exchange(tag_ShowClassmatesReunion, false)) return m_ClassmatesReunionController->Show();
   if (OpenChildDialog()) return;
   if (watchADAddMoneyNew->CheckAppear()) return;
   if (std::exchange(tag_showComment, false)) return objHintForComment->Show();
@@ -300,6 +302,7 @@ void GameHintController::ClearHintRecord() {
   appointmentEventList.clear();
   achievementEventList.clear();
   tag_ShowDailyEvent = false;
+  tag_ShowClassmatesReunion = false;
   listChildStudyOrWork.clear();
   listChildRedPocket.clear();
   tag_SetChildName = false;

@@ -12,6 +12,7 @@
 #include "family/partners/appointment_controller.h"
 #include "family/partners/payment_recreation_roll_fere.h"
 #include "family/partners/roster.h"
+#include "family/reunion/classmates_reunion_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
 #include "idle/on_hook_controller.h"
@@ -128,6 +129,7 @@ void UIController::PreparePanels() {
   m_HeirloomSpecialEvent->Goodluck();
   m_HeirloomSpecialEvent->IdleAbout();
   ThePlayer().m_Payment_Recreation_RollFere->SetData();
+  Hints().m_ClassmatesReunionController->Init();
   m_HeirloomSpecialEvent->FixedEvent();
 }
 

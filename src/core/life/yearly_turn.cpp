@@ -16,6 +16,7 @@
 #include "family/children/child_controller.h"
 #include "family/partners/encounters.h"
 #include "family/partners/knapsack_show_fere.h"
+#include "family/reunion/classmates_reunion_controller.h"
 #include "foundation/language/language_controller.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "foundation/toolkit/button_controller.h"
@@ -47,6 +48,10 @@ void CheckPoorFamilyBestChildCondition() {
   }
 }
 
+void CheckClassmatesReunion() {
+  if (Hints().m_ClassmatesReunionController->IsDue()) Hints().ShowClassmatesReunion();
+}
+
 }  // namespace
 
 void UIController::OnClickNextYear() {
@@ -64,6 +69,7 @@ void UIController::OnClickNextYear() {
   RunEconomyYear();
   RunPersonalYear();
   dailyEventController->TriggerDailyEvent();
+  CheckClassmatesReunion();
   Registry().m_BBCController->BBC_Button.CheckBBC();
   ArmGuides();
   SaveProfile();

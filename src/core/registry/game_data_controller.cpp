@@ -17,6 +17,7 @@
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "family/children/child_data.h"
+#include "family/reunion/reunion_tables.h"
 #include "idle/on_hook_check_point.h"
 #include "idle/on_hook_tables.h"
 #include "online/ranked/qualifying_tables.h"

@@ -36,6 +36,7 @@ struct PropertyData;
 struct SpendingData;
 
 // Family
+struct ClassmatesReunionTypeData;
 class Appointment_Person;
 class AppointmentController;
 enum class CharactorSort;
@@ -199,6 +200,10 @@ class GameDataController : public Node {
   bool tag_sellNotChooseGoods = true;
   float nullFereOriginalWeight = 0;  // the partner lottery's weight of meeting nobody
   float nullFereWeight = 0;
+  std::vector<ClassmatesReunionTypeData> ClassmatesReunion_TypeRate_Data;
+  // By decade, the prestige that it takes to get into each circle.
+  OrderedMap<int, std::vector<int>> ClassmatesReunion_HouseRanking_Datas;
+  OrderedMap<int, std::vector<int>> ClassmatesReunion_CarRanking_Datas;
 
   // Progression
   AchievementShow* m_AchievementShow = nullptr;

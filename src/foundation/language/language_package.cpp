@@ -58,6 +58,7 @@ void LanguagePackage::LoadLanguageData(LanguageType languageType) {
 void LanguagePackage::LoadShortTexts(const std::string& list) {
   ReadeData_CSV& reader = ReadeData_CSV::GetInstance();
   reader.LoadFile(list, kKeyAndText);
+  language.clear();
   for (int row = 1; row < reader.RowCount(); ++row) {
     if (reader.CellCount(row) != kKeyAndText) continue;
     const std::string key = reader.GetString(row, 0);

@@ -20,6 +20,7 @@
 #include "engine/base/log.h"
 #include "family/children/child_tables.h"
 #include "family/partners/partner_tables.h"
+#include "family/reunion/reunion_tables.h"
 #include "foundation/effects/icon_gather_controller.h"
 #include "foundation/language/language_package.h"
 #include "foundation/tables/reade_data_csv.h"
@@ -74,13 +75,13 @@ std::vector<LoadStep> LoadSteps() {
       /* 13 */ {{LoadRemarkJudgeData}},
       /* 14 */
       {{LoadRemarkContentData, LoadDailyEvent_ReputationTriggerRateData, LoadDailyEvent_ReputationContentData}},
-      /* 15 */ {{LoadScienceTree_Point_Data, LoadScienceTree_Data}},
+      /* 15 */ {{LoadScienceTree_Point_Data, LoadScienceTree_Data, LoadClassmatesReunion_TypeRate_Data}},
       /* 16 */ {{LoadBallTeamData, LoadBallTeamConfigData, LoadCoalMineData}},
       /* 17 */ {{LoadCoalMineConfigData, LoadCoalMineEvent}},
       /* 18 */
       {{LoadFilmRatingData, LoadActorsData, LoadDirectorData, LoadFilmingConfigData, LoadFilmNameData,
         LoadFilmLuckyNumData, LoadInvestFilmData}},
-      /* 19 */ {},
+      /* 19 */ {{LoadClassmateReunionCarRankingEvent, LoadClassmateReunionHouseRankingEvent}},
       /* 20 */ WordList<1>(),
       /* 21 */ WordList<2>(),
       /* 22 */ WordList<3>(),

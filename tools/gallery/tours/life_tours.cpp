@@ -30,6 +30,8 @@ void VisitFirstStart(Tour& tour) {
   tour.Run(1);
   tour.Shoot("damaged-save");
   tour.Press("btnOk");
+  tour.PassFirstScene();
+  tour.Run(1);
   tour.Shoot("loading");
   tour.RunUntil([&] { return tour.Shows("TitleMenu"); });
   tour.Run(0.5);

@@ -1,0 +1,6 @@
+import "../controls"
+import "../title"
+
+View {
+    Cover {}
+}
