@@ -143,7 +143,7 @@ TEST_F(IdleItemsTest, LightGradeAchievementsAndMultiplierTimeAllMultiply) {
   EXPECT_EQ(Idle().allExAddition, 2 * 1.5);
 
   Stage().formerLight = 100;
-  Profile().coalBoss = 1;
+  Profile().dieAlone = 1;
   Profile().diamond = 10;
   Press("btnMulTime");
   PayWithDiamonds();
