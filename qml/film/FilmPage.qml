@@ -72,7 +72,9 @@ View {
 
                 FilmRow { node: slot.node; width: slot.width }
             }
-            onCountChanged: Qt.callLater(positionViewAtEnd)
+            // The newest film is the one that the player is after.
+            onCountChanged: currentIndex = count - 1
+            highlightMoveDuration: 0
         }
         GoldButton { node: page.child("investBtn"); emoji: "🎬"; textKey: "tx_ui_filmNew"; size: 16; implicitHeight: 44 }
     }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Qianfan
 import "../controls"
 
 // A released film: its poster, its takings and its credits.

@@ -1,5 +1,4 @@
 import QtQuick
-import Qianfan
 import "../controls"
 
 GamePage {
