@@ -8,8 +8,6 @@ View {
 
     readonly property bool allWon: child("objAllWin").visible
 
-    implicitHeight: 440
-
     NightSky {
         anchors.fill: parent
         radius: Theme.radius

@@ -30,5 +30,6 @@ GamePage {
         }
         RowList { node: page.child("arrObjTopItem"); delegate: TopRow {} }
     }
+    PageLoader { node: page.child("ChallengePage"); Layout.fillWidth: true; Layout.fillHeight: true }
     WorldList { node: page.child("objWorldTop") }
 }

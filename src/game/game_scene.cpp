@@ -44,6 +44,7 @@
 #include "platform/share/share_controller.h"
 #include "platform/share/title_links.h"
 #include "progression/achievements/achievement_show.h"
+#include "progression/challenge/challenge_controller.h"
 #include "progression/heirlooms/heirloom_ctrl.h"
 #include "progression/heirlooms/heirloom_guid.h"
 #include "progression/heirlooms/heirloom_special_event.h"
@@ -129,7 +130,9 @@ void GameScene::CreateOnline() {
   registry.m_AnnouncementManager = &Create<AnnouncementManager>();
   registry.m_QualifyingController = &Create<QualifyingController>(registry.m_GameStrartController->btnStart_qualifying,
                                                                   registry.m_UIController->ui_obj);
-  registry.m_TopController = &Create<TopController>();
+  auto& top = Create<TopController>();
+  registry.m_TopController = &top;
+  registry.m_ChallengeController = &top.objChallenge.Create<ChallengeController>([&top] { top.Hide(); });
   Create<TopControllerForMenu>();
 }
 

@@ -9,8 +9,6 @@ namespace {
 
 class ResearchTest : public GameTest {
  protected:
-  using Driver::Run;
-
   static constexpr Money kCash = 100'000'000;
 
   ResearchTest() {

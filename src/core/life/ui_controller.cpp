@@ -19,6 +19,7 @@
 #include "online/leaderboards/top_controller.h"
 #include "online/ranked/qualifying_controller.h"
 #include "online/server/net_manager.h"
+#include "progression/challenge/challenge_controller.h"
 #include "progression/heirlooms/heirloom_special_event.h"
 #include "progression/talents/science_tree_controller.h"
 
@@ -139,6 +140,7 @@ void UIController::ApplyTalentsAndStart(bool ifUseScienceTree) {
   DrawAges();
   ThePlayer().RecordByTotalMoney();
   current_Money = ThePlayer().money;
+  if (!Registry().m_ChallengeController->tag_init) Registry().m_ChallengeController->Init();
   if (mode == LifeMode::kRanked) Ranked().InitMsg();
   Registry().isGameStart = true;
 }

@@ -24,18 +24,26 @@
 #include "online/match/qualifying_settlement_controller.h"
 #include "online/ranked/qualifying_controller.h"
 #include "progression/achievements/achievement_controller.h"
+#include "progression/challenge/challenge_controller.h"
 #include "progression/heirlooms/heirloom_special_event.h"
 
 namespace qianfan {
 namespace {
 
 constexpr Money kIndustryGuideWealth = 1'000'000;
+constexpr Money kChallengeWealth = 200'000'000;
 
 void RunFamilyYear() {
   Player& player = ThePlayer();
   player.m_KnapsackShowFere->UpdateData();
   player.m_ChildController->CheckPregnancy();
   player.m_ChildController->NextYear();
+}
+
+void CheckChallenge() {
+  if (ThePlayer().GetTotalMoney() < kChallengeWealth) return;
+  if (std::exchange(Registry().m_UIController->showChallenge, true)) return;
+  Hints().ShowStartChallengeEventHint(Tr("tx_code_hearChallengeTip"));
 }
 
 // For the achievement of a child who makes a fortune while its parent never has.
@@ -71,6 +79,7 @@ void UIController::OnClickNextYear() {
   dailyEventController->TriggerDailyEvent();
   CheckClassmatesReunion();
   Registry().m_BBCController->BBC_Button.CheckBBC();
+  CheckChallenge();
   ArmGuides();
   SaveProfile();
   Hints().ShowHintText();
@@ -106,6 +115,7 @@ void UIController::BeginYear() {
   m_HeirloomSpecialEvent->IdleAbout();
   player.tag_ShowGoodsMsgYear = true;
   m_HeirloomSpecialEvent->ActEveryYearEvent();
+  Registry().m_ChallengeController->RefreshUI();
 }
 
 // Incomes are paid at last year's prices; only then do the prices move.

@@ -21,6 +21,7 @@
 #include "online/leaderboards/top_controller.h"
 #include "online/match/qualifying_settlement_controller.h"
 #include "online/ranked/qualifying_controller.h"
+#include "progression/challenge/challenge_controller.h"
 #include "progression/talents/science_tree_controller.h"
 
 namespace qianfan {
@@ -60,6 +61,7 @@ void GameOverUIController::ResetData() {
   ThePlayer().ResetData();
   Hints().ClearHintRecord();
   registry.tag_sellNotChooseGoods = true;
+  registry.m_ChallengeController->RefreshUI();
   registry.m_TopController->tag_showChallenge = false;
   registry.m_GameStrartController->SetStartBtnEnable();
   GameProcessData::Instance().ResetAllData();

@@ -13,6 +13,7 @@
 #include "economy/spending/payment_controller.h"
 #include "engine/host/host.h"
 #include "foundation/language/language_controller.h"
+#include "progression/challenge/challenge_controller.h"
 
 namespace qianfan {
 namespace {
@@ -238,7 +239,7 @@ bool Appointment_Ps_Brazilian::MarryCondition() const { return false; }
 
 void Appointment_Ps_Brazilian::SetPerk(bool married) { ThePlayer().tag_upBallTeamIncomeRate = married; }
 
-bool Appointment_Ps_American::MarryCondition() const { return false; }
+bool Appointment_Ps_American::MarryCondition() const { return Registry().m_ChallengeController->successCount > 0; }
 
 void Appointment_Ps_American::SetPerk(bool married) {
   ThePlayer().tag_reduceXianPianChangFreezeTime = married;
