@@ -24,9 +24,15 @@ View {
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
         }
-        Paragraph { node: screen.child("txWord"); ink: Theme.lightInk; lineHeight: 1.25; Layout.preferredHeight: 72 }
         GradeBadge { id: badge; node: screen.child("grade"); size: 192; ink: Theme.gold; transform: Translate { id: drop } }
         GradeBar { node: screen.child("points") }
+        Card {
+            padding: Theme.margin
+            color: Theme.night
+            border.color: Theme.dusk
+
+            Paragraph { node: screen.child("txWord"); ink: Theme.lightInk; lineHeight: 1.25 }
+        }
     }
     RowLayout {
         x: 48

@@ -49,6 +49,7 @@ class ScoreBoard {
     std::optional<Score> score = FromJson<Score>(body);
     if (!score || score->openid.empty()) return;
     score->season = season;
+    for (std::string* text : {&score->name, &score->province}) *text = FirstCharacters(*text, kLongestListedText);
     const auto former = std::ranges::find_if(
         scores_, [&](const Score& other) { return other.openid == score->openid && other.season == season; });
     if (former != scores_.end()) {
@@ -66,8 +67,7 @@ class ScoreBoard {
       if (score.season != season || list.ranklist.size() == kMostListedScores) continue;
       const int place = static_cast<int>(list.ranklist.size()) + 1;
       if (score.openid == asker) list.userNo = place;
-      list.ranklist.push_back({place, FirstCharacters(score.province, kLongestListedText), score.money, score.age,
-                               FirstCharacters(score.name, kLongestListedText)});
+      list.ranklist.push_back({place, score.province, score.money, score.age, score.name});
     }
     return list;
   }

@@ -114,7 +114,8 @@ TEST_F(NetClientTest, ReconnectsWhenNoAwaitedReplyComes) {
 TEST_F(NetClientTest, AListFailsWhileTheServerIsAbsentOrSilentAndLoadsOnceItAnswers) {
   StartAtTitle();
   Press("btnTop");
-  ASSERT_TRUE(AwaitReply([&] { return Mentions(log.TakeLines(), "重新建立链接"); }));
+  bool refused = false;
+  ASSERT_TRUE(AwaitReply([&] { return refused = refused || Mentions(log.TakeLines(), "重新建立链接"); }));
   Run(10.5);
   EXPECT_EQ(TextOf("txGetDataFail"), Tr("tx_code_BadNet"));
   AwaitReply([] { return TheNetwork().socket.status().state == FrameClient::State::kClosed; });

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/life/ui_controller.h"
+#include "core/settlement/game_over_ui_controller.h"
 #include "online/match/qualifying_msg_controller.h"
 #include "online/ranked/qualifying_controller.h"
 #include "online/server/location_by_ip.h"
@@ -85,7 +86,7 @@ TEST_F(RankedTest, AMatchLeadsFromEntryToPromotionAndOntoTheWorldList) {
   StartAtTitle();
   BeginMatch(40);
   EXPECT_EQ(SavedPoints(), 37);
-  ThePlayer().money = 1'000'000'000'000'000;
+  ThePlayer().money = 1'000'000'000'000'000'000;
   for (; Registry().year < ThePlayer().year_Max; ++Registry().year) Ranked().NextYear();
   Press("btnNextYear");
   Press("btnRetire");
@@ -94,11 +95,12 @@ TEST_F(RankedTest, AMatchLeadsFromEntryToPromotionAndOntoTheWorldList) {
   DismissAll();
 
   EXPECT_EQ(TextOf("RankedSettlement/rows/0/txIntegral"), Tr("tx_code_QualifyingIntegral") + "+15");
-  EXPECT_EQ(TextOf("txTalentPoint"), "150");
+  const int reward = GameOverUIController::GetSciencePoint() * 3 / 2;
+  EXPECT_EQ(TextOf("txTalentPoint"), ToText(reward));
   const int talentPoints = Profile().sciencePoint;
   Press("objBtnDoubleAd");
   WatchAd();
-  EXPECT_EQ(Profile().sciencePoint, talentPoints + 150);
+  EXPECT_EQ(Profile().sciencePoint, talentPoints + reward);
   EXPECT_FALSE(Shows("objBtnDoubleAd"));
 
   CountPoints();
@@ -110,7 +112,7 @@ TEST_F(RankedTest, AMatchLeadsFromEntryToPromotionAndOntoTheWorldList) {
   EXPECT_FALSE(audio.playing.contains("QualifyingLvSlider"));
   Press("btnTop");
   Run(1);
-  EXPECT_EQ(TextOf("tfWorldTop/0/money"), "1,000,000,000,000,000");
+  EXPECT_EQ(TextOf("tfWorldTop/0/money"), "1,000,000,000,000,000,000");
 
   Press("close_Btn");
   BeginLife();
@@ -199,6 +201,7 @@ TEST_F(RankedTest, TheProvinceIsCutAlikeInBothScripts) {
   const std::pair<const char*, const char*> cases[] = {
       {"北京市", "北京"}, {"黑龙江省", "黑龙江"}, {"广西壮族自治区", "广西"},
       {"市", "市"},       {"区", "区"},           {"海外", "海外"}};
+  UseTable("Challenge_data", "header");  // the small table's amounts are in one script only
   for (const LanguageType script : {LanguageType::ChineseSimplified, LanguageType::ChineseTraditional}) {
     language = script;
     StartAtTitle();

@@ -36,8 +36,8 @@ void VisitRankedLife(Tour& tour) {
   BeginRankedLife(tour);
   tour.Shoot("frame");
 
-  for (; Registry().year < ThePlayer().year_Max; ++Registry().year) Ranked().NextYear();
   ThePlayer().money = 9'000'000'000'000'000'000;
+  for (; Registry().year < ThePlayer().year_Max; ++Registry().year) Ranked().NextYear();
   tour.Press("btnNextYear");
   tour.Press("btnRetire");
   tour.Shoot("retirement");
