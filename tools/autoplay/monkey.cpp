@@ -61,7 +61,8 @@ double Monkey::WeightOf(const ui::Control& control, double others) const {
   constexpr int kStillNew = 3;
   const std::string& name = control.name();
   if (name == "btnAheadRetired") return 0.03;
-  if (name == "btnNextYear" || name == "btnStart" || name == "btnMatch") return 1 + others / 4;
+  if (name == "btnNextYear" || name == "btnStart" || name == "btnStart_qualifying" || name == "btnMatch")
+    return 1 + others / 4;
   if (name == "close_Btn") return 0.5 + others / 10;
   const auto* button = dynamic_cast<const ui::Button*>(&control);
   return button && session.TimesPressed(*button) < kStillNew ? 5 : 1;
@@ -90,12 +91,18 @@ void Monkey::Work(ui::Input& input) {
 }
 
 void Monkey::Upset() {
-  if (OneIn(4)) return session.Launch();
+  if (OneIn(4)) return Restart();
   if (OneIn(3)) return Services().SetDown(servicesDown_ = !servicesDown_);
   const bool minimised = OneIn(2);
   session.game().Pause(minimised);
   session.clock.now += std::chrono::minutes(session.dice.Int(-600, 3000));
   session.game().Pause(false);
+}
+
+void Monkey::Restart() {
+  if (OneIn(3)) session.settings.Set("targetSeason", session.settings.Number("targetSeason") + 1);
+  servicesDown_ = false;
+  session.Launch();
 }
 
 void Monkey::GrantWindfall() {

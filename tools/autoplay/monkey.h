@@ -10,7 +10,8 @@ class Monkey : public Policy {
   using Policy::Policy;
   void Step() override;
 
-  // Now and then the game is restarted or minimised, the calendar jumps, or the services go down or come back.
+  // Now and then the game is minimised or restarted, perhaps in a new season, the calendar jumps, or the services go
+  // down or come back.
   bool upsets = false;
   // Now and then it is handed cash, diamonds and points, so that it gets to what only the rich see.
   bool windfalls = false;
@@ -23,6 +24,7 @@ class Monkey : public Policy {
   void Work(ui::Slider& slider);
   void Work(ui::Input& input);
   void Upset();
+  void Restart();
   void GrantWindfall();
 
   bool servicesDown_ = false;

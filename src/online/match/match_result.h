@@ -13,13 +13,18 @@ struct WinnerBonus {
 
 // How a match was scored.
 struct MatchResult {
+  // The floor of the tier has limited the loss to `point`.
+  void ActBigLvProtect(int point) {
+    tag_bigLvProtect = true;
+    bigLvProtectPoint = -point;
+  }
+
   // Before the match, with the entry points returned.
   const QualifyingSmallLevel* formerSmallLv = nullptr;
   int formerIntegral = 0;
 
   QualifyingRankingData curRank;
   const WinnerBonus* bonus = nullptr;
-  // The floor of the tier held, and left only this change.
   bool tag_bigLvProtect = false;
   int bigLvProtectPoint = 0;
   bool tag_nextLv = false;  // promoted by exactly one grade

@@ -102,8 +102,7 @@ void QualifyingSettlementController::ManageIntegral() {
   const int floor = ranked.curLv->fatherLevel->lowestPoint;
   if (ranked.curLv->IsWangzhe() || points > floor) return;
   points = floor;
-  result_.tag_bigLvProtect = true;
-  result_.bigLvProtectPoint = floor - result_.formerIntegral;
+  result_.ActBigLvProtect(result_.formerIntegral - floor);
 }
 
 void QualifyingSettlementController::AwardTalentPoints(int lifePoints) {
