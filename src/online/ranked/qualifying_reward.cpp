@@ -54,13 +54,10 @@ std::string GetWangzheMedalName() {
   return "tx_code_QualifyingRewardWangzheMedalName" + ToText(Profile().wangzheMedalTime);
 }
 
-void StopSound() { Sound().PlayQualifyingRewardLvDown(false); }
-
 }  // namespace
 
 QualifyingReward::QualifyingReward(Node* parent) : Node(parent, "QualifyingReward") {
   ani.Define("QualifyingReward_LvChange", kLvChangeSeconds, [this] { LvChangeOver(); });
-  levelTable.close_Btn.onClick.Add(StopSound);
 }
 
 bool QualifyingReward::CheckSeasonReward() {
@@ -86,6 +83,7 @@ void QualifyingReward::ShowGrade(const QualifyingSmallLevel& level, int points) 
 
 void QualifyingReward::Inherit() {
   btnInherit.Hide();
+  levelTable.close_Btn.SetInteractable(false);
   ani.Play("QualifyingReward_LvChange");
   Sound().PlayQualifyingRewardLvDown(true);
   levelTable.After(kLvChangeSeconds / 2, [this] { LvChangeMid(); });
@@ -100,7 +98,8 @@ void QualifyingReward::LvChangeOver() {
   txLvPreWord.SetText(Tr("tx_code_QualifyingRewardLvPreWord2", Ranked().targetSeason));
   imgLvLogo.SetSprite(QualifyingController::GetSeasonLogo(Ranked().targetSeason));
   btnLvOk.Show();
-  StopSound();
+  levelTable.close_Btn.SetInteractable(true);
+  Sound().PlayQualifyingRewardLvDown(false);
 }
 
 void QualifyingReward::Ok_Lv() {
