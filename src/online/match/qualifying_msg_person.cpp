@@ -90,7 +90,7 @@ void QualifyingMsgPerson::UpdateAsset() {
   } else if (++curAge <= retiredAge) {
     Grow();
   }
-  assetChanged = asset != before;
+  assetChanged |= asset != before;
 }
 
 void QualifyingMsgPerson::Grow() {

@@ -26,7 +26,7 @@ class QualifyingMsgPerson {
   bool tag_isPlayer = false;
   int curAge = 0;
   int retiredAge = 0;
-  bool assetChanged = false;  // by the last `UpdateAsset`
+  bool assetChanged = false;  // since it was last shown
 
  private:
   void ImportCoefficient();
