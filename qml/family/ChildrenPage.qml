@@ -13,10 +13,8 @@ View {
         spacing: 6
 
         RowList {
-            id: list
-
             node: page.child("tfChildContent")
-            onCountChanged: Qt.callLater(list.positionViewAtBeginning)
+            onCountChanged: positionViewAtBeginning()
             delegate: ChildCard {}
         }
         PillButton {

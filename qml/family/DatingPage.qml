@@ -19,11 +19,9 @@ View {
             Label { textKey: "tx_ui_datingNote"; size: Theme.small; quiet: true }
         }
         RowList {
-            id: list
-
             node: page.child("tfPersonContent")
             emptyKey: "tx_ui_datingEmpty"
-            onCountChanged: Qt.callLater(list.positionViewAtBeginning)
+            onCountChanged: positionViewAtBeginning()
             delegate: CardButton {
                 id: row
 

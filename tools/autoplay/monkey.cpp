@@ -7,6 +7,8 @@
 
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "family/partners/appointment_person.h"
+#include "family/partners/knapsack_show_fere.h"
 #include "idle/on_hook_controller.h"
 #include "services/services_host.h"
 
@@ -110,7 +112,12 @@ void Monkey::GrantWindfall() {
   Profile().sciencePoint += 2000;
   SaveProfile();
   if (OnHookCheckPoint* stage = Idle().curCheckPoint) stage->Earn(std::pow(10.0, session.dice.Real(5, 40)));
-  if (Registry().isGameStart) ThePlayer().Earn(TruncToLong(std::pow(10.0, session.dice.Real(5, 12))));
+  if (!Registry().isGameStart) return;
+  ThePlayer().Earn(TruncToLong(std::pow(10.0, session.dice.Real(5, 12))));
+  for (const auto& [id, partner] : Registry().Appointment_Persons_Datas) {
+    partner->curGoodFeeling = std::max(partner->curGoodFeeling, Appointment_Person::kReadyToPropose);
+  }
+  if (ThePlayer().fere) ThePlayer().m_KnapsackShowFere->tag_pregnancy = true;
 }
 
 }  // namespace qianfan

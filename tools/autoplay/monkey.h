@@ -13,7 +13,7 @@ class Monkey : public Policy {
   // Now and then the game is minimised or restarted, perhaps in a new season, the calendar jumps, or the services go
   // down or come back.
   bool upsets = false;
-  // Now and then it is handed cash, diamonds and points, so that it gets to what only the rich see.
+  // Now and then it is handed cash, diamonds, points and love, so that it gets to what only the lucky see.
   bool windfalls = false;
 
  private:

@@ -80,7 +80,7 @@ void AppointmentController::Deal(Appointment_Person& partner) {
 }
 
 void AppointmentController::ShowNewcomer(Appointment_Person& partner) {
-  objAppointmentRedPoint.Show();
+  objAppointmentRedPoint.SetActive(!live());
   tfPersonContent.MoveToFront(*partner.objBtn);
   partner.objBtn->Show();
 }
@@ -91,8 +91,6 @@ void AppointmentController::ResetData() {
   objAppointmentRedPoint.Hide();
 }
 
-bool AppointmentController::IfUsedThreeLineIdol() const {
-  return dynamic_cast<const Appointment_Ps_ThreeLineIdol*>(dialog.curPerson) != nullptr;
-}
+bool AppointmentController::IfUsedThreeLineIdol() const { return Spouse<Appointment_Ps_ThreeLineIdol>() != nullptr; }
 
 }  // namespace qianfan

@@ -37,13 +37,13 @@ class AppointmentController : public Component {
   void ShowNewcomer(Appointment_Person& partner);
   // At the end of a life.
   void ResetData();
+  // The actress is the spouse, and helps with the casting of films.
   bool IfUsedThreeLineIdol() const;
 
   std::vector<Appointment_Person*> listDefaultIsShow;  // dealt in this life
 
  private:
   void OnActivate() override { objAppointmentRedPoint.Hide(); }
-  void OnDeactivate() override { objAppointmentRedPoint.Hide(); }
   void SetPersonItemOnFirstTime_New();
   void ResetDefaultFere_New();
   void DealTwo();

@@ -15,8 +15,6 @@ class DateDialog : public Popup {
 
   void BtnShowAssociationFrame(Appointment_Person& partner);
 
-  Appointment_Person* curPerson = nullptr;  // only while the dialog is open
-
  private:
   void OnDeactivate() override { curPerson = nullptr; }
   void OfferDate();
@@ -25,6 +23,8 @@ class DateDialog : public Popup {
   void Sure();
   void Marry();
   void ShowFrame(const Node& frame);
+
+  Appointment_Person* curPerson = nullptr;  // only while the dialog is open
 
   ui::Image imgHead{this, "imgHead"};
   ui::Text txPartner{this, "txPartner"};

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "company/ball_team/bbc_ball_team_controller.h"
 #include "company/film/bbc_filming_controller.h"
+#include "company/mine/bbc_coal_mine_controller.h"
 #include "core/hints/game_hint_controller.h"
 #include "core/registry/game_process_data.h"
 #include "economy/bag/knapsack_controller.h"
@@ -197,9 +199,12 @@ bool Appointment_Ps_Indian::MarryCondition() const { return Bag().GetHouseCount(
 
 void Appointment_Ps_Indian::SetPerk(bool married) { ThePlayer().tag_upChildrenCount = married; }
 
-bool Appointment_Ps_Saudi::MarryCondition() const { return false; }
+bool Appointment_Ps_Saudi::MarryCondition() const { return Registry().m_BBC_CoalMineController->GetOwnCoalCount() > 1; }
 
-void Appointment_Ps_Saudi::SetPerk(bool married) { ThePlayer().tag_turnCoalToPetroleum = married; }
+void Appointment_Ps_Saudi::SetPerk(bool married) {
+  ThePlayer().tag_turnCoalToPetroleum = married;
+  Registry().m_BBC_CoalMineController->ExChangeCoalAndPetroleum();
+}
 
 bool Appointment_Ps_Turks::MarryCondition() const { return ThePlayer().item_MaxCount >= 200; }
 
@@ -235,11 +240,13 @@ bool Appointment_Ps_SouthAfrican::MarryCondition() const {
 
 void Appointment_Ps_SouthAfrican::AddGold() { GiveGoods(ItemName::Goal, 100); }
 
-bool Appointment_Ps_Brazilian::MarryCondition() const { return false; }
+bool Appointment_Ps_Brazilian::MarryCondition() const {
+  return Registry().m_BBC_BallTeamController->GetBoughtTeamCount() > 0;
+}
 
 void Appointment_Ps_Brazilian::SetPerk(bool married) { ThePlayer().tag_upBallTeamIncomeRate = married; }
 
-bool Appointment_Ps_American::MarryCondition() const { return Registry().m_ChallengeController->successCount > 0; }
+bool Appointment_Ps_American::MarryCondition() const { return Registry().m_ChallengeController->GetSuccessCount() > 0; }
 
 void Appointment_Ps_American::SetPerk(bool married) {
   ThePlayer().tag_reduceXianPianChangFreezeTime = married;
