@@ -72,6 +72,12 @@ void VisitFilms(Tour& tour) {
   tour.Press("InvestBtn");
   tour.Press("close_Btn");
   tour.Shoot("list");
+  tour.Click("DestroyBtn");
+  tour.Shoot("disband");
+  tour.Click("OkButton");
+  tour.Click("investBtn");
+  tour.Hit(Tour::Key::kEscape);
+  tour.Shoot("cancelled");
 }
 
 void VisitResearch(Tour& tour) {
