@@ -1,6 +1,6 @@
+import QtQuick
 import "../controls"
-import "../title"
 
 View {
-    Cover {}
+    Picture { anchors.fill: parent; sprite: "cover" }
 }

@@ -14,7 +14,7 @@ GameDialog {
     Rectangle {
         implicitHeight: 400
         radius: Theme.radius
-        color: Theme.night
+        color: Theme.tile
         Layout.fillWidth: true
 
         // Every share overwrites the file, so it is read anew each time the sheet opens.

@@ -13,7 +13,7 @@ TEST_F(WindowTest, ConsentAndIdentityAreAskedOnTheFirstStartOnly) {
   EXPECT_EQ(TextOf("title"), "隐私政策");
   Hit(Key::kEscape);
   Click("agree_Btn");
-  Run(0.1);
+  Driver::Run(0.1);
   Compose("张三");
   Click("idCard_InputField");
   Compose("110000199001010005");

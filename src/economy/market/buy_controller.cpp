@@ -47,7 +47,7 @@ void BuyController::OnClickBuyItem() {
       Registry().m_ShopCtrl->RefeshADState();
       break;
   }
-  AdvanceGuide();
+  AdvanceGuide("firstBuyGoods");
 }
 
 void BuyController::Refuse(std::string why) {

@@ -8,6 +8,7 @@
 #include "core/life/guid_controller.h"
 #include "economy/market/item_data.h"
 #include "foundation/toolkit/count_picker.h"
+#include "platform/plugins/global_tool.h"
 
 namespace qianfan {
 
@@ -30,9 +31,11 @@ class GoodsDialog : public Popup {
     touch_obj.SetActive(locked);
   }
 
-  void AdvanceGuide() {
+  void AdvanceGuide(const char* pointId) {
     LockForGuide(false);
-    if (GuidController::IsPending()) GuidController::instance->GuidNextEvent();
+    if (!GuidController::IsPending()) return;
+    GlobalTool::WritePoint(pointId);
+    GuidController::instance->GuidNextEvent();
   }
 
   void CloseRefused() {

@@ -76,7 +76,7 @@ void SealController::OnClickSealItem() {
   } else {
     CloseRefused();
   }
-  AdvanceGuide();
+  AdvanceGuide("firstSealGoods");
 }
 
 // A sale at a gain earns reputation, once for each good in a year.

@@ -22,7 +22,7 @@ class AndroidShare : public ResultShare {
   void ShareScreen() override;
   Task SharePicture(std::string picture, const char* fileName);
 
-  std::string imgStartShare = "cover";
+  std::string imgStartShare = "share_poster";
 };
 
 }  // namespace qianfan
