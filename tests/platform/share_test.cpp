@@ -66,6 +66,21 @@ TEST_F(ShareTest, OnAndroidAShareCountsAfterNineTenthsOfASecondWhateverThePlayer
   }
 }
 
+TEST_F(ShareTest, ThePosterAndTheRankedTierGoIntoFilesOfTheirOwn) {
+  language = LanguageType::ChineseTraditional;  // whose title menu has the button
+  StartAtTitle();
+  Press("btnShare");
+  Run(0.1);
+  EXPECT_EQ(TextOf("txFile"), dataFolder / "cache" / "shared img.png");
+  Press("btnOk");
+
+  Sharing().targets.tierPicture = [] { return "qualifying_share_bojin"; };
+  Sharing().Share_UpGrade();
+  Run(0.1);
+  EXPECT_EQ(TextOf("txFile"), dataFolder / "cache" / "duanwei.png");
+  EXPECT_EQ(desktop.pictured, (Lines{"share_poster", "Share/qualifying_share_bojin"}));
+}
+
 TEST_F(ShareTest, OnIosOnlyAShareThatIsNotCancelledDoubles) {
   StartAtTitle();
   NoteSteps();

@@ -20,13 +20,13 @@ TEST_F(WindowTest, ConsentAndIdentityAreAskedOnTheFirstStartOnly) {
   Click("xieyiLinkText/1");
   Click("btnAccept");
   Hit(Key::kEnter);
-  WaitFor("btnStart");
+  ASSERT_TRUE(RunUntil([&] { return Shows("TitleMenu"); }));
 
   Quit();
   store.reset();
   store = std::make_unique<SqliteStore>(dataFolder);
   Launch();
-  WaitFor("btnStart");
+  ASSERT_TRUE(RunUntil([&] { return Shows("TitleMenu"); }));
 }
 
 TEST_F(WindowTest, ASharedSettlementIsAPictureOfTheWindow) {
