@@ -1,5 +1,3 @@
-import "../controls"
-
 TradeDialog {
     actionKey: "tx_ui_buy"
     confirmNode: child("btnBuy")
