@@ -7,7 +7,7 @@ GameDialog {
     readonly property var icons: ({
         info: "💬", good: "🎉", bad: "😥", market: "📰", company: "🏢", illness: "🏥", industry: "🏭",
         reputation: "⭐", partner: "💞", achievement: "🏅", income: "💰", closure: "📉", identity: "🏠",
-        diamonds: "💎", points: "🧬", story: "⛵", rules: "📖", research: "🔬", challenge: "⚔️", school: "🎓"
+        diamonds: "💎", points: "🧬", story: "⛵", rules: "📖", research: "🔬", challenge: "🥊", school: "🎓"
     })
     readonly property bool longText: node.look === "story" || node.look === "rules"
 

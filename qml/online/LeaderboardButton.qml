@@ -7,7 +7,7 @@ PillButton {
 
     readonly property int reveals: node.child("ChallengeAnimation").plays
 
-    emoji: node.look === "challenge" ? "⚔️" : "🏆"
+    emoji: node.look === "challenge" ? "🥊" : "🏆"
     onRevealsChanged: swing.restart()
 
     RedDot { node: button.node.child("objTopRedPoint"); x: button.width - 10; y: 0 }

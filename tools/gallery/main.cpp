@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cmath>
 #include <iostream>
 
 #include "engine/base/log.h"
@@ -11,11 +12,12 @@
 namespace qianfan {
 namespace {
 
-constexpr const char* kUsage = "usage: gallery OUTDIR [--language simplified|traditional] [--only TOUR]...";
+constexpr const char* kUsage = "usage: gallery OUTDIR [--language simplified|traditional] [--only TOUR]... [--timings]";
 
 struct Findings {
   std::set<std::string> views;
   std::set<std::string> pictured;
+  std::multimap<double, std::string> openingMs;
   int faults = 0;
 };
 
@@ -27,6 +29,7 @@ void Take(const std::string& name, const std::filesystem::path& folder, Language
     Tour::All().at(name)(tour);
     for (const Surface* surface : tour.game().scene().surfaces()) findings.views.insert(surface->view());
     findings.pictured.merge(tour.pictured);
+    findings.openingMs.merge(tour.openingMs);
   }
   const std::vector<std::string> errors = log.TakeErrors();
   for (const std::string& error : std::set(errors.begin(), errors.end())) std::cerr << name << ": " << error << '\n';
@@ -35,7 +38,7 @@ void Take(const std::string& name, const std::filesystem::path& folder, Language
 
 int RunGallery(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addOptions({{"language", "", "script", "simplified"}, {"only", "", "tour"}});
+  parser.addOptions({{"language", "", "script", "simplified"}, {"only", "", "tour"}, QCommandLineOption("timings")});
   if (!parser.parse(arguments) || parser.positionalArguments().size() != 1) throw std::runtime_error(kUsage);
   const LanguageType language = Options::ParseLanguage(parser.value("language"));
   const std::filesystem::path folder = parser.positionalArguments()[0].toStdString();
@@ -54,6 +57,9 @@ int RunGallery(const QStringList& arguments) {
     if (!only.isEmpty() || findings.pictured.contains(view)) continue;
     std::cerr << "no picture shows " << view << '\n';
     ++findings.faults;
+  }
+  if (parser.isSet("timings")) {
+    for (const auto& [ms, picture] : findings.openingMs) std::cout << std::lround(ms) << " ms " << picture << '\n';
   }
   std::cout << findings.pictured.size() << " views pictured, " << findings.faults << " faults\n";
   return findings.faults == 0 ? 0 : 1;

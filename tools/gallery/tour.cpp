@@ -1,5 +1,7 @@
 #include "gallery/tour.h"
 
+#include <ctime>
+
 namespace qianfan {
 
 std::map<std::string, Tour::Walk>& Tour::All() {
@@ -8,7 +10,11 @@ std::map<std::string, Tour::Walk>& Tour::All() {
 }
 
 void Tour::Shoot(const std::string& name) {
-  SavePicture(folder_ / (name_ + "-" + name + ".png"));
+  const std::string picture = name_ + "-" + name;
+  const std::clock_t start = std::clock();
+  Draw();
+  openingMs.emplace(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, picture);
+  SavePicture(folder_ / (picture + ".png"));
   CheckDrawing();
   for (const Surface* surface : game().scene().VisibleSurfaces()) pictured.insert(surface->view());
 }

@@ -25,6 +25,8 @@ class Tour : public WindowDriver {
 
   // The views that are on a picture.
   std::set<std::string> pictured;
+  // The processor time up to each picture's first frame, the loading of all that is new on it included.
+  std::multimap<double, std::string> openingMs;
 
  private:
   std::filesystem::path folder_;

@@ -107,6 +107,12 @@ void WindowDriver::GameChanged(Game* game) {
   window_->window().show();
 }
 
+void WindowDriver::Draw() {
+  game().Tick(0);
+  window_->bridge().Publish();
+  window_->window().grabWindow();
+}
+
 void WindowDriver::Settle() {
   constexpr int kSteps = 4;
   constexpr int kStepMs = 250;

@@ -33,7 +33,9 @@ class WindowDriver : public Driver {
   explicit WindowDriver(std::uint64_t seed = 1);
   ~WindowDriver() override;
 
-  // Brings the window up to date and lets its animations end. No game time passes.
+  // Brings the window up to date and draws one frame. No game time passes.
+  void Draw();
+  // The same, after its animations have ended.
   void Settle();
   void SavePicture(const std::filesystem::path& file);
   // Logs an error for each shown widget that nothing draws and each text key on the screen.
