@@ -21,6 +21,8 @@ Item {
         readonly property real pixels: Theme.zoom * Screen.devicePixelRatio
 
         anchors.fill: parent
+        // A page of icons opens at once and fills in; a background must not flash.
+        asynchronous: width < Theme.screenWidth / 2
         source: width > 0 && height > 0 ? Pictures.source(picture.sprite, picture.grey) : ""
         sourceSize.width: Math.ceil(width * pixels)
         sourceSize.height: Math.ceil(height * pixels)

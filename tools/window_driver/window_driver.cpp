@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQuickItem>
+#include <algorithm>
 #include <set>
 
 #include "engine/base/format.h"
@@ -47,6 +48,11 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const Q
 const Node* NodeOf(const QQuickItem& item) {
   const auto* ref = item.property("node").value<NodeRef*>();
   return ref ? ref->node() : nullptr;
+}
+
+bool IsLoadingPicture(const QQuickItem* item) {
+  constexpr int kLoading = 2;
+  return item->inherits("QQuickImage") && item->property("status").toInt() == kLoading;
 }
 
 bool NeedsDrawing(const Node& node) {
@@ -123,7 +129,9 @@ void WindowDriver::Settle() {
     QCoreApplication::processEvents();
     SteppedAnimations::instance->Step(kStepMs);
   }
-  window_->window().grabWindow();  // lays the items out
+  window_->window().grabWindow();  // lays the items out, which gives the pictures their sizes
+  while (std::ranges::any_of(VisibleItems(), IsLoadingPicture))
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void WindowDriver::SavePicture(const std::filesystem::path& file) {
