@@ -80,7 +80,7 @@ View {
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
             }
-            ScrollArea { id: body }
+            ScrollArea { id: body; gutter: 12 }
             RowLayout {
                 id: buttonRow
 

@@ -5,6 +5,8 @@ import QtQuick.Layouts
 Flickable {
     id: area
 
+    // How far it reaches into the margin on its right, where the scroll mark then runs.
+    property int gutter: 0
     property alias spacing: column.spacing
     default property alias content: column.data
 
@@ -19,13 +21,14 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     Layout.fillWidth: true
     Layout.fillHeight: true
+    Layout.rightMargin: -gutter
     onVisibleChanged: contentY = 0
 
     ScrollMark { list: area }
     ColumnLayout {
         id: column
 
-        width: area.width
+        width: area.width - area.gutter
         spacing: Theme.gap
     }
 }
