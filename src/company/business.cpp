@@ -29,9 +29,10 @@ const MoneyUnit* LargestUnitIn(Money amount) {
 
 Business::Business(Node* parent, std::string name) : Component(parent, std::move(name)) { ShowObj(false); }
 
-std::string UnitWord(Money amount) {
-  const MoneyUnit* const unit = LargestUnitIn(amount);
-  return unit ? Tr(unit->key) : "";
+std::string ConvertMoney(Money money, Money unit) {
+  const float units = static_cast<float>(money) / static_cast<float>(unit);
+  const MoneyUnit* const named = LargestUnitIn(unit);
+  return ToText(static_cast<float>(TruncToInt(units * 100)) / 100) + (named ? Tr(named->key) : "");
 }
 
 std::string InWholeUnits(Money amount) {

@@ -52,9 +52,9 @@ class Business : public Component {
 // No business is done in hospital or in an idle year. Tells the player, and returns true, if that is so now.
 bool RefusedBusiness();
 
-// The word of the largest unit that `amount` reaches, and the amount cut to whole such units. Both are "" below the
-// smallest.
-std::string UnitWord(Money amount);
+// As a number of `unit`, cut to two decimals in single precision and followed by the unit's word.
+std::string ConvertMoney(Money money, Money unit);
+// Cut to whole units of the largest size that it reaches; "" below the smallest.
 std::string InWholeUnits(Money amount);
 
 // How the businesses show a price.

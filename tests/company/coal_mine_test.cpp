@@ -161,7 +161,7 @@ TEST_F(CoalMineTest, EveryRiskHasItsBand) {
   for (const auto& [risk, band] : total) {
     EXPECT_EQ(BBC_CoalMine::GetTotalRiskDescribe(risk), Tr(Format("tx_code_TotalRisk_0{0}", band), risk));
   }
-  EXPECT_EQ(BBC_CoalMine::ConvertMoney(123'456'789, 10'000'000), "12.34" + Tr("tx_code_unitT"));
+  EXPECT_EQ(ConvertMoney(123'456'789, 10'000'000), "12.34" + Tr("tx_code_unitT"));
 }
 
 TEST_F(CoalMineTest, NamesComeRoundAgainOnlyFromEarlierLivesAndOnlyWhenAllAreTaken) {

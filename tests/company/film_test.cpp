@@ -117,6 +117,26 @@ TEST_F(FilmTest, ATitleIsUsedOnceInALifeAndOnlyTheFirstReleaseIsRecorded) {
   EXPECT_EQ(TextOf("films/0/tx_FilmName"), Tr("tx_code_Filming"));
 }
 
+TEST_F(FilmTest, AHaltedFilmIsNotPaidAndForgottenReleasesKeepTheirNumbers) {
+  Shoot("前传");
+  NextYear();
+  auto& film = dynamic_cast<BBC_Filming&>(*Find("films/0"));
+  film.SetIfStartFilming(false);
+  NextYear();
+  EXPECT_FALSE(Films().ifHadFilming());
+  film.SetIfStartFilming(true);
+  NextYear();
+  EXPECT_TRUE(Films().ifHadFilming());
+
+  Films().ResetBBCFilming();
+  EXPECT_FALSE(Films().ifHadFilming());
+  Shoot("续集");
+  NextYear();
+  NextYear();
+  EXPECT_TRUE(Films().m_FinishFilmDic.contains(2));
+  EXPECT_FALSE(Mentions(ThePlayer().m_RecordList, "续集")) << "it is still not the first";
+}
+
 TEST_F(FilmTest, TheSliderSnapsToALevelThatTheCashAllows) {
   const struct {
     Money cash;

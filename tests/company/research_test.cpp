@@ -130,8 +130,8 @@ TEST_F(ResearchTest, TheSpendingEntrySaysWhenTheServerIsAway) {
 }
 
 TEST_F(ResearchTest, TotalsAreCutInSinglePrecisionAndDatesAreLocal) {
-  EXPECT_EQ(BBC_Research::ConvertMoney(123'956'789, 100'000'000), "1.23" + Tr("tx_code_unitE"));
-  EXPECT_EQ(BBC_Research::ConvertMoney(99'999'999, 100'000'000), "1" + Tr("tx_code_unitE"));
+  EXPECT_EQ(ConvertMoney(123'956'789, 100'000'000), "1.23" + Tr("tx_code_unitE"));
+  EXPECT_EQ(ConvertMoney(99'999'999, 100'000'000), "1" + Tr("tx_code_unitE"));
   EXPECT_EQ(BBC_Research::GetDateTime(16 * 3'600), Tr("tx_code_ResearchDateTime", 1970, 1, 2));
 }
 

@@ -119,7 +119,7 @@ void BBC_BallTeam::NextYear() {
 void BBC_BallTeam::RecordTitle() {
   const BallTeamData& team = m_BallTeamData;
   ThePlayer().addPlayerRecord(Tr("tx_code_ChampionRecord", Registry().year, team.teamName, team.league_Name));
-  AchievementController::Instance().LeagueChampion(true, team.league_Name, team.league_Type);
+  Achievements().LeagueChampion(true, team.league_Name, team.league_Type);
 }
 
 }  // namespace qianfan

@@ -5,6 +5,7 @@
 
 namespace qianfan {
 
+// The director's place. It is filled on a panel of its own, which all films share.
 class BBC_FilmDirector : public BBC_Filmer {
  public:
   BBC_FilmDirector(Node* parent, BBC_FilmingOperating& panel, CrewPool& pool, BBC_DirectorShow& show);

@@ -20,13 +20,14 @@ class BBC_Filmer : public Node {
  public:
   // Null until somebody has been drawn.
   const FilmerData* GetData() const { return current_; }
+  // The price of the next draw.
+  Money CalcRandomCost() const;
   // Lets the person go.
   void reset();
 
  protected:
   BBC_Filmer(Node* parent, std::string name, FilmerType type, BBC_FilmingOperating& panel, CrewPool& pool);
 
-  Money CalcRandomCost() const;
   bool CanPayDraw() const;
   int RollLuck(int leastRoll) const;
   // Says whether somebody was hired.

@@ -31,7 +31,7 @@ void BBC_Filming::DestroyFilming() {
 
 void BBC_Filming::Start(FinishFilmingData film) {
   m_finishFilmData = std::move(film);
-  ifStartFilming = true;
+  SetIfStartFilming(true);
   DestroyBtn.Hide();
   filmName.SetText(m_finishFilmData.name);
   filmName.Show();

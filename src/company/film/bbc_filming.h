@@ -21,6 +21,8 @@ class BBC_Filming : public ui::Button {
   void FilmUpdateNextYear();
 
   bool IfStartFilming() const { return ifStartFilming; }
+  void SetIfStartFilming(bool started) { ifStartFilming = started; }
+  // Shot, and so due for release or released.
   bool IfFinishFilming() const { return FilmingYear > 1; }
   const FinishFilmingData& record() const { return m_finishFilmData; }
 

@@ -26,6 +26,7 @@ void FirstBuyRecord(const FinishFilmingData& film) {
 }  // namespace
 
 void BBC_FilmingController::Init() {
+  Id = 0;
   m_FinishFilmDic.clear();
   FilmingHeatController.Init();
   m_FilmingDeal.ResetToggle();
@@ -37,14 +38,25 @@ void BBC_FilmingController::Init() {
 
 void BBC_FilmingController::AddInvestBtnListener() {
   if (RefusedBusiness()) return;
-  if (Registry().year != ThePlayer().year_Max) return investBtnEvent();
-  m_FilmingDeal.Init(DealType::askconfirmAge70, Click([this] { investBtnEvent(); }));
+  if (Registry().year == ThePlayer().year_Max) return AskInTheLastYear();
+  if (!RefusedInvestment()) investBtnEvent();
+}
+
+void BBC_FilmingController::AskInTheLastYear() {
+  m_FilmingDeal.Init(DealType::askconfirmAge70, [this] {
+    if (RefusedInvestment()) return;
+    investBtnEvent();
+    Sound().PlayOnClickButtonSound();
+  });
+}
+
+bool BBC_FilmingController::RefusedInvestment() {
+  if (ThePlayer().money >= FilmConfig().Investment_Amount_Array.front()) return false;
+  m_FilmingTip.Init(TipType::NotEnoughMoney);
+  return true;
 }
 
 void BBC_FilmingController::investBtnEvent() {
-  if (ThePlayer().money < FilmConfig().Investment_Amount_Array.front()) {
-    return m_FilmingTip.Init(TipType::NotEnoughMoney);
-  }
   nowOperatingFilm = &films.Add(*this);
   nowOperatingFilm->Init();
   investBtn.Hide();
@@ -53,6 +65,11 @@ void BBC_FilmingController::investBtnEvent() {
 void BBC_FilmingController::ResetFilming() {
   nowOperatingFilm = nullptr;
   investBtn.Show();
+}
+
+void BBC_FilmingController::ResetBBCFilming() {
+  nowOperatingFilm = nullptr;
+  m_FinishFilmDic.clear();
 }
 
 void BBC_FilmingController::UpdateTotalBoxOfficeData() { l_totalBoxOffice = DriftedMarket(l_lastYeartotalBoxOffice); }
@@ -65,8 +82,8 @@ void BBC_FilmingController::UpdateTotalBoxOfficeUI() {
 }
 
 void BBC_FilmingController::Income() {
-  if (!nowOperatingFilm || !nowOperatingFilm->IfFinishFilming()) return;
-  const FinishFilmingData& film = nowOperatingFilm->FilmIncome(static_cast<int>(m_FinishFilmDic.size()) + 1);
+  if (!nowOperatingFilm || !nowOperatingFilm->IfStartFilming() || !nowOperatingFilm->IfFinishFilming()) return;
+  const FinishFilmingData& film = nowOperatingFilm->FilmIncome(++Id);
   m_FinishFilmDic.emplace(film.ID, film);
   Achievements().BoxofficeChampion(film.boxOffice);
   Achievements().Artist(film.boxOffice, film.rating);

@@ -20,13 +20,15 @@ class BBC_FilmingController : public Business {
 
   // The income step of the yearly turn, in this order.
   void UpdateTotalBoxOfficeData();
-  void UpdateFilmHeatDataIncomes() { FilmingHeatController.filmHeatData.UpdateFilmHeatNextYear(); }
+  void UpdateFilmHeatDataIncomes() { FilmingHeatController.UpdateFilmHeatNextYear(); }
   void Income();
   // Later in the same turn.
   void NextYear();
 
   // A new film may be begun.
   void ResetFilming();
+  // Forgets the film in the making and all releases. Their rows stay on the page.
+  void ResetBBCFilming();
 
   bool ifHadFilming() const { return !m_FinishFilmDic.empty(); }
   bool HasReleased(std::string_view name) const;
@@ -45,11 +47,15 @@ class BBC_FilmingController : public Business {
 
  private:
   void AddInvestBtnListener();
+  void AskInTheLastYear();
+  // Tells the player, and returns true, if the cash is short of the lowest investment.
+  bool RefusedInvestment();
   void investBtnEvent();
   void UpdateTotalBoxOfficeUI();
 
   std::int64_t l_lastYeartotalBoxOffice = 0;
   BBC_Filming* nowOperatingFilm = nullptr;
+  int Id = 0;  // of this life's latest release
 
   ui::Text tx_TotalBoxOffice{this, "tx_TotalBoxOffice"};
   Node img_TotalBoxOffice{this, "img_TotalBoxOffice", kHidden};

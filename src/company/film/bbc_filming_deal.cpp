@@ -74,6 +74,10 @@ void BBC_FilmingDeal::Init(ActorOperating type, Money price, ui::Action onOk) {
   needTipSwitch.SetActive(draw);
 }
 
+void BBC_FilmingDeal::Init(const BBC_FilmDirector& director, ui::Action onOk) {
+  Ask(Tr("tx_code_RandomDirector", N0(director.CalcRandomCost())), std::move(onOk));
+}
+
 void BBC_FilmingDeal::Ask(std::string text, ui::Action onOk) {
   invest.Hide();
   needTipSwitch.Hide();

@@ -8,6 +8,7 @@
 
 namespace qianfan {
 
+class BBC_FilmDirector;
 class BBC_FilmingOperating;
 
 enum class ActorOperating { Random, Create };
@@ -22,6 +23,7 @@ class BBC_FilmingDeal : public Popup {
   // Each asks its question, and runs `onOk` after it has closed.
   void Init(DealType type, ui::Action onOk);
   void Init(ActorOperating type, Money price, ui::Action onOk);
+  void Init(const BBC_FilmDirector& director, ui::Action onOk);
 
   void OnClickClose() override;
 

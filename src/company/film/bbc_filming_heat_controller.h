@@ -24,6 +24,7 @@ class BBC_FilmingHeatController : public Node {
   explicit BBC_FilmingHeatController(Node* parent) : Node(parent, "FilmingHeatController") {}
 
   void Init();
+  void UpdateFilmHeatNextYear() { filmHeatData.UpdateFilmHeatNextYear(); }
   void UpdateNextYearUI();
 
   FilmHeatData filmHeatData;

@@ -40,6 +40,11 @@ void BBC_FilmingOperating::ResetAll() {
   director.reset();
 }
 
+void BBC_FilmingOperating::TipNotEnoughMoney() {
+  tipObj.Init(TipType::NotEnoughMoney);
+  Sound().PlayOnClickButtonCloseSound();
+}
+
 void BBC_FilmingOperating::ShowCash() { txCash.SetText(N0(ThePlayer().money)); }
 
 void BBC_FilmingOperating::OpenGenres() {

@@ -26,6 +26,7 @@ class BBC_FilmingOperating : public Page {
   void CancelInvest();
   // Lets the whole crew go.
   void ResetAll();
+  void TipNotEnoughMoney();
 
   // In the order in which their roles were opened.
   std::vector<ActorData> GetUsedActorsData() const;

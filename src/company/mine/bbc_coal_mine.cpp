@@ -72,11 +72,11 @@ void BBC_CoalMine::HightExploitAchievement() {
   const bool flatOut = m_CoalMineData.m_state == CoalMineStats::normal &&
                        m_CoalMineData.m_CoalMineExploitStats == CoalMineExploitStats::state_05;
   hightRiskExploitYear = flatOut ? hightRiskExploitYear + 1 : 0;
-  if (hightRiskExploitYear >= kYearsOfDaring) AchievementController::Instance().RiskDanger(true);
+  if (hightRiskExploitYear >= kYearsOfDaring) Achievements().RiskDanger(true);
 }
 
 void BBC_CoalMine::ExploitOverAchievement() {
-  if (m_CoalMineData.m_state == CoalMineStats::over) AchievementController::Instance().goodManage(true);
+  if (m_CoalMineData.m_state == CoalMineStats::over) Achievements().goodManage(true);
 }
 
 void BBC_CoalMine::NextYear(int price) {
@@ -179,11 +179,6 @@ std::string BBC_CoalMine::GetTotalRiskDescribe(int risk) {
                              "tx_code_TotalRisk_05"};
   if (risk <= 0) return Tr("tx_code_TotalRisk_01", 0);
   return Tr(kKeys[std::min<int>(risk / kBandWidth, kKeys.size() - 1)], risk);
-}
-
-std::string BBC_CoalMine::ConvertMoney(Money money, Money unit) {
-  const std::int64_t hundredths = SatMul(money, 100) / unit;
-  return ToText(static_cast<float>(hundredths) / 100) + UnitWord(unit);
 }
 
 }  // namespace qianfan

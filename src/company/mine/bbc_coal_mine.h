@@ -34,8 +34,6 @@ class BBC_CoalMine : public BusinessCard {
 
   static std::string GetRiskDescribe(int risk);
   static std::string GetTotalRiskDescribe(int risk);
-  // Cut to two decimals of the unit.
-  static std::string ConvertMoney(Money money, Money unit);
 
   CoalMineData m_CoalMineData;
 

@@ -106,7 +106,7 @@ void BBC_CoalMineController::BuyCoalMine(BBC_CoalMine& card) {
 
 void BBC_CoalMineController::FirstBuyRecord(const BBC_CoalMine& card) {
   ThePlayer().addPlayerRecord(Tr("tx_code_BuyMineRecord", Registry().year, card.m_CoalMineData.name));
-  AchievementController::Instance().CoalBoss(true);
+  Achievements().CoalBoss(true);
   Hints().ShowHintText();
 }
 

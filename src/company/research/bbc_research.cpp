@@ -15,14 +15,9 @@ BBC_Research::BBC_Research(Node* parent, BBC_ResearchController& controller, con
       m_ResearchData(data) {
   spBtnBG.SetSprite(data.spritePath);
   name_Text.SetText(data.name);
-  cost_Text.SetText(ToText(data.money, "0,0"));
+  cost_Text.SetText(PriceText(data.money));
   describe_Text.SetText(data.describe);
   UpdateUI({.researcherName = Tr("tx_code_none")});
-}
-
-std::string BBC_Research::ConvertMoney(Money money, std::int64_t unit) {
-  const float units = static_cast<float>(money) / static_cast<float>(unit);
-  return ToText(static_cast<float>(TruncToInt(units * 100)) / 100) + UnitWord(unit);
 }
 
 std::string BBC_Research::GetDateTime(std::int64_t timeStamp) {

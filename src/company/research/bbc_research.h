@@ -15,8 +15,6 @@ class BBC_Research : public ui::Button {
  public:
   BBC_Research(Node* parent, BBC_ResearchController& controller, const Research_Data& data);
 
-  // Cut to two decimals, and followed by the unit's word.
-  static std::string ConvertMoney(Money money, std::int64_t unit);
   // The local date of a time in seconds since 1970.
   static std::string GetDateTime(std::int64_t timeStamp);
 

@@ -19,7 +19,7 @@ void BBC_ResearchController::Init() {
 
 void BBC_ResearchController::ShowObj(bool state) {
   Business::ShowObj(state);
-  state ? link.SendProgressMsg() : link.ResetData();
+  state ? link.SendProgressMsg() : ResetData();
 }
 
 void BBC_ResearchController::CloseAllIntroduce(const BBC_Research& t_Research) {

@@ -19,6 +19,7 @@ class BBC_ResearchController : public Business, private ResearchLink::Listener {
   void Init();
   // Showing it asks for the progress.
   void ShowObj(bool state) override;
+  void ResetData() { link.ResetData(); }
   void DoResearch(const BBC_Research& t_Research);
   void CloseAllIntroduce(const BBC_Research& t_Research);
 

@@ -47,7 +47,7 @@ void Payment_EasterEgg::OnActivate() {
 
 void Payment_EasterEgg::OnDeactivate() {
   link.UnRegister();
-  link.ResetData();
+  ResetData();
 }
 
 Money Payment_EasterEgg::CurCostMoney() const {

@@ -32,6 +32,7 @@ class Payment_EasterEgg : public Page, private ResearchLink::Listener {
   explicit Payment_EasterEgg(Node* parent);
 
   void Init();
+  void ResetData() { link.ResetData(); }
   void SetCurrentValue(const Payment_EasterEgg_Data& prd) { curEasterEgg = &prd.project; }
   // 0 without a selection.
   Money CurCostMoney() const;

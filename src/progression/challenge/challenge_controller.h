@@ -25,9 +25,12 @@ class ChallengeController : public Node {
   int successCount = 0;      // bosses beaten this year
 
  private:
-  // A boss on the roster, grey while no duel with them can be had.
+  // A boss on the roster, grey until the challenge is opened and again after their duel.
   struct Entry : ui::Button {
     Entry(Node* parent, const ChallengeItem& item);
+
+    // Takes the grey off.
+    void UpdateMsg() { img_btnBg.SetGrey(false); }
 
     const ChallengeItem& boss;
     bool tag_hasChallenge = false;
