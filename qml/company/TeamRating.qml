@@ -14,7 +14,7 @@ Item {
     readonly property NodeRef failure: node.child("upFail_obj")
     readonly property int failures: failure.plays
 
-    height: owned ? 40 : 32
+    height: owned ? 42 : 32
     onFailuresChanged: rise.restart()
 
     RowLayout {
