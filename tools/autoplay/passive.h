@@ -7,7 +7,7 @@ namespace qianfan {
 // Only moves on: it answers every dialog in the cheapest way and presses "next year".
 class Passive : public Policy {
  public:
-  explicit Passive(Session& played) : Policy(played) { session.SkipFirstSteps(); }
+  using Policy::Policy;
   void Step() override;
 };
 

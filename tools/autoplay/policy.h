@@ -10,7 +10,7 @@ class Policy {
   explicit Policy(Session& played) : session(played) {}
   virtual ~Policy() = default;
 
-  // Does one thing. It is only asked while some control can be used.
+  // Does one thing, or a few that belong together. It is only asked while some control can be used.
   virtual void Step() = 0;
 
  protected:

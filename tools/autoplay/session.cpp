@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "autoplay/policy.h"
+#include "core/registry/game_data_controller.h"
 #include "engine/base/numbers.h"
 
 namespace qianfan {
@@ -34,7 +35,7 @@ void Session::Play(Policy& policy, int lives) {
   Launch();
   PassFirstScene();
   int steps = 0;
-  while (std::ssize(wealths) < lives && deadEnds < kMostDeadEnds) {
+  while (tally.lives() < lives && deadEnds < kMostDeadEnds) {
     if (desktop.askedToQuit) Launch();
     if (!RunUntil([this] { return !UsableControls().empty(); }, kLongestWait)) {
       GiveUpAndRestart("nothing can be pressed");
@@ -52,14 +53,19 @@ void Session::Play(Policy& policy, int lives) {
 }
 
 bool Session::NoteSettlement() {
-  const bool atSettlement = Shows("SettlementScreen") || Shows("RankedSettlement");
-  if (std::exchange(atSettlement_, atSettlement) || !atSettlement) return false;
-  wealths.push_back(ReadAmount(TextOf("txTotal")));
+  if (GameDataController::_instance && Registry().isGameStart) {
+    tally.NoteLife();
+    return atSettlement_ = false;
+  }
+  const bool ranked = Shows("RankedSettlement");
+  const bool atSettlement = ranked || Shows("SettlementScreen");
+  if (!atSettlement || std::exchange(atSettlement_, true)) return false;
+  tally.NoteSettlement(ReadAmount(TextOf("txTotal")), ranked);
   return true;
 }
 
 void Session::GiveUpAndRestart(std::string_view why) {
-  std::cerr << "dead end in life " << wealths.size() + 1 << " at " << Top().Path() << ": " << why << '\n';
+  std::cerr << "dead end in life " << tally.lives() + 1 << " at " << Top().Path() << ": " << why << '\n';
   ++deadEnds;
   Launch();
 }

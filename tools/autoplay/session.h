@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/tally.h"
 #include "driver/driver.h"
 
 namespace qianfan {
 
 class Policy;
 
-// One run of `autoplay`: the game, and the tally of what happened in it.
+// One run of `autoplay`: the game, and what happened in it.
 class Session : public Driver {
  public:
   explicit Session(std::uint64_t seed);
@@ -31,8 +32,7 @@ class Session : public Driver {
 
   long presses = 0;
   int deadEnds = 0;
-  // What each life ended with.
-  std::vector<std::int64_t> wealths;
+  Tally tally;
 
  private:
   void Pressed(const ui::Button& button) override;

@@ -34,9 +34,7 @@ Node* StepDown(const Node& from, std::string_view step) {
     const std::size_t index = std::stoul(std::string(step));
     return index < rows.size() ? rows[index] : nullptr;
   }
-  const std::vector<Node*> below = ShownBelow(from);
-  const auto found = std::ranges::find(below, step, &Node::name);
-  return found != below.end() ? *found : nullptr;
+  return NearestShown(from, step);
 }
 
 Node* FindOn(Surface& surface, const std::vector<std::string_view>& steps) {
@@ -46,18 +44,42 @@ Node* FindOn(Surface& surface, const std::vector<std::string_view>& steps) {
   return node;
 }
 
+// Lists the shown descendants, nearest first, until one is `wanted`.
+template <class Predicate>
+std::vector<Node*> ShownUpTo(const Node& node, Predicate wanted) {
+  std::vector<Node*> found;
+  if (!node.shown()) return found;
+  found.reserve(64);
+  const Node* parent = &node;
+  for (std::size_t next = 0; parent; parent = next < found.size() ? found[next++] : nullptr) {
+    for (Node* child : parent->children()) {
+      if (!child->live() || child->scale().x == 0 || child->scale().y == 0 || child->surface() == child) continue;
+      found.push_back(child);
+      if (wanted(*child)) return found;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 std::vector<Node*> ShownBelow(const Node& node) {
-  std::vector<Node*> found;
-  const auto addChildren = [&found](const Node& parent) {
-    for (Node* child : parent.children()) {
-      if (child->shown() && child->surface() != child) found.push_back(child);
-    }
-  };
-  addChildren(node);
-  for (std::size_t i = 0; i < found.size(); ++i) addChildren(*found[i]);
-  return found;
+  return ShownUpTo(node, [](const Node&) { return false; });
+}
+
+Node* NearestShown(const Node& node, std::string_view name) {
+  const auto named = [name](const Node& candidate) { return candidate.name() == name; };
+  const std::vector<Node*> found = ShownUpTo(node, named);
+  return !found.empty() && named(*found.back()) ? found.back() : nullptr;
+}
+
+std::optional<std::string> ShownText(const Node& node) {
+  if (const auto* text = dynamic_cast<const ui::Text*>(&node)) {
+    return text->rich() ? StripMarkup(text->text()) : text->text();
+  }
+  if (const auto* input = dynamic_cast<const ui::Input*>(&node)) return input->text();
+  if (const auto* button = dynamic_cast<const ui::Button*>(&node)) return button->label();
+  return std::nullopt;
 }
 
 void NotingAudio::Play(const std::string& sound, float volume, bool /*loop*/) {
@@ -148,11 +170,7 @@ bool Driver::CanPress(std::string_view path) const {
 
 std::string Driver::TextOf(std::string_view path) const {
   const Node* node = Find(path);
-  if (const auto* text = dynamic_cast<const ui::Text*>(node)) {
-    return text->rich() ? StripMarkup(text->text()) : text->text();
-  }
-  if (const auto* input = dynamic_cast<const ui::Input*>(node)) return input->text();
-  if (const auto* button = dynamic_cast<const ui::Button*>(node)) return button->label();
+  if (const std::optional<std::string> text = node ? ShownText(*node) : std::nullopt) return *text;
   LogError(Format("no text {0} is shown; on top is {1}", path, Top().Path()));
   return "";
 }
@@ -181,10 +199,10 @@ void Driver::Press(std::string_view path) {
   if (auto* button = Usable<ui::Button>(path)) Press(*button);
 }
 
-void Driver::Press(ui::Button& button) {
-  if (!button.usable()) return;
+bool Driver::Press(ui::Button& button) {
+  if (!button.usable()) return false;
   Pressed(button);
-  button.Press();
+  return button.Press();
 }
 
 void Driver::Type(std::string_view path, std::string_view text) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,9 +81,10 @@ class Driver {
 
   // Each logs an error if a player could not do it now. No time passes.
   void Press(std::string_view path);
-  void Press(ui::Button& button);
   void Type(std::string_view path, std::string_view text);
   void Drag(std::string_view path, std::int64_t value);
+  // Only says whether a player could.
+  bool Press(ui::Button& button);
 
   // The usual ways through the game.
   // On a first start, agrees to the terms and gives the made-up identity.
@@ -141,5 +143,9 @@ class Driver {
 
 // The node's shown descendants that lie on its own surface, nearest first.
 std::vector<Node*> ShownBelow(const Node& node);
+// The first of them with that name, or null.
+Node* NearestShown(const Node& node, std::string_view name);
+// Of a text without its markup, of an input, or a button's label; nothing for any other node.
+std::optional<std::string> ShownText(const Node& node);
 
 }  // namespace qianfan
