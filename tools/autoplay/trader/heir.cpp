@@ -10,17 +10,23 @@ namespace qianfan {
 
 void Heir::SpendPoints() {
   hands_.Press("btnScienceTree");
-  hands_.BackToScreen();
+  ReturnToPanel();
   while (true) {
     const std::vector<Purchase> offers = ReadOffers();
     const auto cheapest = std::ranges::min_element(offers, {}, &Purchase::cost);
     // Family influence asks for a point more than it takes.
     if (cheapest == offers.end() || cheapest->cost >= hands_.Number("txPoint")) break;
     cheapest->make();
-    hands_.BackToScreen();  // a guide to a tab that has just been unlocked comes a frame later
-    hands_.BackToScreen();
+    ReturnToPanel();
   }
   hands_.Confirm("close_Btn");
+}
+
+// A guide to a tab that has just been unlocked comes a frame later, and that of the heirlooms ends in the store.
+void Heir::ReturnToPanel() {
+  hands_.BackToScreen();
+  hands_.BackToScreen();
+  if (hands_.IsOnTop("StorePanel")) hands_.Confirm("close_Btn");
 }
 
 std::vector<Heir::Purchase> Heir::ReadOffers() {
@@ -36,7 +42,7 @@ std::vector<Heir::Purchase> Heir::ReadOffers() {
 
 bool Heir::OpenTab(std::string_view tab) {
   Node* const button = hands_.driver.Find(tab);
-  return !Hands::Shown(*button, "lock") && hands_.Press(button);
+  return button && !Hands::Shown(*button, "lock") && hands_.Press(button);
 }
 
 void Heir::AddTalents(std::vector<Purchase>& offers) {

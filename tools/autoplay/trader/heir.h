@@ -25,6 +25,7 @@ class Heir {
     std::function<void()> make;
   };
 
+  void ReturnToPanel();
   std::vector<Purchase> ReadOffers();
   void AddTalents(std::vector<Purchase>& offers);
   void AddInfluence(std::vector<Purchase>& offers);

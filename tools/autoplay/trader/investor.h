@@ -8,7 +8,8 @@
 
 namespace qianfan {
 
-// Founds the industries that promise most, puts spare cash into them, and moves on to better ones as it can afford them.
+// Founds the industries that promise most, puts spare cash into them, and moves on to better ones as it can afford
+// them.
 class Investor {
  public:
   explicit Investor(Hands& hands) : hands_(hands) {}
