@@ -21,6 +21,7 @@ Pressable {
     Layout.preferredWidth: compact ? implicitWidth : 120
 
     Rectangle {
+        visible: button.node.interactable
         anchors.fill: parent
         anchors.topMargin: 4
         radius: top.radius
