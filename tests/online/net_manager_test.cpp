@@ -2,6 +2,7 @@
 
 #include "engine/net/frames.h"
 #include "engine/net/network.h"
+#include "online/server/net_probes.h"
 #include "raw_socket.h"
 #include "support/game_test.h"
 
@@ -18,7 +19,8 @@ struct Greeting {
 class NetClientTest : public GameTest, public IRecieveFromServer {
  protected:
   NetClientTest() {
-    settings.Set("gameServerHost", std::string("localhost"));
+    // It needs a look-up, as "localhost" does, but gives 127.0.0.1 on every machine and never ::1.
+    settings.Set("gameServerHost", std::string("127.1"));
     settings.Set("gameServerPort", static_cast<double>(server.Bind()));
   }
 
@@ -114,8 +116,7 @@ TEST_F(NetClientTest, ReconnectsWhenNoAwaitedReplyComes) {
 TEST_F(NetClientTest, AListFailsWhileTheServerIsAbsentOrSilentAndLoadsOnceItAnswers) {
   StartAtTitle();
   Press("btnTop");
-  bool refused = false;
-  ASSERT_TRUE(AwaitReply([&] { return refused = refused || Mentions(log.TakeLines(), "重新建立链接"); }));
+  ASSERT_TRUE(AwaitReply([&] { return Mentions(log.TakeLines(), "重新建立链接"); }));
   Run(10.5);
   EXPECT_EQ(TextOf("txGetDataFail"), Tr("tx_code_BadNet"));
   AwaitReply([] { return TheNetwork().socket.status().state == FrameClient::State::kClosed; });
@@ -142,6 +143,20 @@ TEST_F(NetClientTest, AListFailsWhileTheServerIsAbsentOrSilentAndLoadsOnceItAnsw
   EXPECT_EQ(TextOf("tfWorldTop/0/province"), "<b>省");
   EXPECT_EQ(TextOf("tfWorldTop/0/money"), "1,234,567");
   EXPECT_FALSE(Shows("txGetDataFail"));
+}
+
+TEST_F(NetClientTest, TheDevelopmentProbesSendOnceConnected) {
+  StartConnected();
+  Net().SocketQuit();
+  Net().StartTask(CommitData("a", 70, 5));
+  Run(1);
+  Net().InitNet();
+  AwaitConnection();
+  Net().Create<NetTest>(NetTest::Probe::kRankList);
+  Run(1.5);
+  EXPECT_TRUE(ReadFrame().starts_with(R"(["report_user_data",{"openid":")" + Registry().GetGuestId() +
+                                      R"(","name":"a","age":70,"money":5,"province":"\u)"));
+  EXPECT_EQ(ReadFrame(), R"(["get_user_ranklist"])");
 }
 
 TEST_F(NetClientTest, QuittingWaitsForNoSilentServer) {

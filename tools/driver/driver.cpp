@@ -147,11 +147,13 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
 
 bool Driver::AwaitReply(const std::function<bool()>& done, double realSeconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-  while (!done() && std::chrono::steady_clock::now() < deadline) {
+  // Once it has held it is not asked again: another thread may have moved on by then.
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Run(0.001);
   }
-  return done();
+  return true;
 }
 
 Node* Driver::Find(std::string_view path) const {

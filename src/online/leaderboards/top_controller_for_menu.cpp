@@ -10,6 +10,12 @@ ReceiveFormerRankData::ReceiveFormerRankData(Component* panel)
                  .loaded = &GameDataController::tag_MenuFormerTopLoadFinished,
                  .waitsForConnection = true}) {}
 
+void ReceiveFormerRankData::Cancel() {
+  Sound().PlayOnClickButtonCloseSound();
+  Hide();
+  ClearUnlessLoaded();
+}
+
 TopControllerForMenu::TopControllerForMenu(Node* parent)
     : Page(parent, "MenuLeaderboard"),
       Instanced(this),

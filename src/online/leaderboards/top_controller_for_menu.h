@@ -13,6 +13,8 @@ class ReceiveFormerRankData : public WorldList {
   explicit ReceiveFormerRankData(Component* panel);
 
   void GetFormerMsgFromServer() { GetMsgFromServer(); }
+  // Closes this list alone, not the panel around it.
+  void Cancel();
 };
 
 // The title menu's leaderboard: this season's world list and last season's.

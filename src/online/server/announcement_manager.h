@@ -9,6 +9,8 @@ namespace qianfan {
 // The notice panel: the server's news, or word of an update with a button to the store.
 class AnnouncementManager : public Popup {
  public:
+  enum class Type { kPlain = 0, kUpdate = 1 };
+
   static constexpr const char* kUnknownVersion = "0.0.0";
 
   explicit AnnouncementManager(Node* parent);
@@ -16,13 +18,13 @@ class AnnouncementManager : public Popup {
   // As the loading screen ends: an update is announced at every start, the notice of a version once.
   void ShowIfDue();
   void ShowAnnouncement();
+  // Which texts of the notice are shown. It counts only until the notice has arrived.
+  void SetAnnouncementType(Type shown) { type = shown; }
 
   // The newest version, once it has been downloaded.
   std::string Net_version = kUnknownVersion;
 
  private:
-  enum class Type { kPlain = 0, kUpdate = 1 };
-
   void OnFirstFrame() override { downloader_.StartTask(DownloadAnnoucement()); }
   void OnClickClose() override { CloseAnnouncement(); }
   void CloseAnnouncement();
