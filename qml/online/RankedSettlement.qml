@@ -11,7 +11,8 @@ View {
     confirmNode: child("objBtnOk")
     dismissNode: confirmNode
 
-    Regatta {}
+    // Nearly dark, or the moon and the sails would show in slices between the rows.
+    Regatta { dimming: 0.9 }
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
