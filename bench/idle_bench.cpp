@@ -29,7 +29,7 @@ void TickFullStage(benchmark::State& state) {
 }
 BENCHMARK(TickFullStage)->Unit(benchmark::kMicrosecond);
 
-// The same while the player watches, with the texts refreshed and a save every second.
+// The same while the player watches, with the texts refreshed.
 void TickFullStageOnScreen(benchmark::State& state) {
   Driver driver;
   FillTheStage(driver);

@@ -50,7 +50,7 @@ TEST_F(IdleAwayTest, AnHourPaysTheSameHoweverItPasses) {
   }
 }
 
-TEST_F(IdleAwayTest, WhatACrashLosesComesBackAsOfflineIncome) {
+TEST_F(IdleAwayTest, ACrashOffTheIdleScreenKeepsWhatWasEarned) {
   StartWithManagedStall();
   Press("close_Btn");
   Run(88);
@@ -58,6 +58,7 @@ TEST_F(IdleAwayTest, WhatACrashLosesComesBackAsOfflineIncome) {
   Quit();
   store->SetString(PlayerPrfsTools::kKey, onDisk);
   ReachTitle();
+  EXPECT_GE(Stage().income, 80) << "in the purse, not in an offer that may go unclaimed";
   EXPECT_NEAR(PurseAfterClaim(), 95, 10);
 }
 

@@ -5,12 +5,6 @@
 #include "idle/on_hook_controller.h"
 
 namespace qianfan {
-namespace {
-
-// Off the idle screen nothing happens that offline income would not make good, so the disk is spared.
-constexpr int kSecondsBetweenBackgroundSaves = 30;
-
-}  // namespace
 
 void OnHookOfflineCalculator::StartCalculating() {
   if (!std::exchange(tag_start, true)) StartTask(RecordIncome());
@@ -18,12 +12,11 @@ void OnHookOfflineCalculator::StartCalculating() {
 
 Task OnHookOfflineCalculator::RecordIncome() {
   OnHookController& idle = Idle();
-  for (long second = 1;; ++second) {
+  while (true) {
     co_await Wait(1);
     idle.m_OnHookMulTime.Spend(1);
     idle.m_OnHookTargetTimeIncome.CoolDown(1);
-    const bool due = idle.screen.live() || second % kSecondsBetweenBackgroundSaves == 0;
-    if (due && Profile().tag_FirstTimeInOnHook) Record();
+    if (Profile().tag_FirstTimeInOnHook) Record();
   }
 }
 
