@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "driver/driver.h"
+#include "foundation/profile/player_prfs_tools.h"
 #include "idle/on_hook_controller.h"
 
 namespace qianfan {
@@ -29,7 +30,16 @@ void TickFullStage(benchmark::State& state) {
 }
 BENCHMARK(TickFullStage)->Unit(benchmark::kMicrosecond);
 
-// The same while the player watches, with the texts refreshed.
+// The same without the saves, which cost more than the ticks.
+void TickFullStageUnsaved(benchmark::State& state) {
+  Driver driver;
+  FillTheStage(driver);
+  Profile().tag_FirstTimeInOnHook = false;  // nothing is recorded before the first opening
+  for (auto _ : state) driver.game().Tick(OnHookItem::kTick);
+}
+BENCHMARK(TickFullStageUnsaved)->Unit(benchmark::kMicrosecond);
+
+// With the saves, while the player watches and the texts are refreshed.
 void TickFullStageOnScreen(benchmark::State& state) {
   Driver driver;
   FillTheStage(driver);
