@@ -57,19 +57,18 @@
 
 namespace qianfan {
 
+// A feature may put its components on the screens of those before it.
 GameScene::GameScene(Node* parent, LanguageType language) : Node(parent, "GameScene") {
   CreateCore();
   CreatePlatform();
   CreateEconomy();
   CreateFamily();
   CreateProgression();
+  CreateHeirlooms();
   CreateOnline();
   CreateCompany();
-  CreateHeirlooms();
-  Registry().m_OnHookController = &Create<OnHookController>();
-
-  auto& loadingScreen = Create<GameLoadingController>();
-  Create<FileController>(language, loadingScreen);
+  CreateIdleMode();
+  CreateLoader(language);
 }
 
 void GameScene::CreateCore() {
@@ -87,10 +86,11 @@ void GameScene::CreateCore() {
 }
 
 void GameScene::CreatePlatform() {
+  Node& menu = Registry().m_GameStrartController->menu;
   Create<ADManager>();
   Create<ShareController>();
-  Registry().m_GameStrartController->menu.Create<DiamondAd>();
-  Registry().m_GameStrartController->menu.Create<TitleLinks>();
+  menu.Create<DiamondAd>();
+  menu.Create<TitleLinks>();
   Hints().hintHealthBrokenAD = &Create<HintHealthBrokenAD>();
   Hints().objHintForComment = &Create<HintForComment>();
 }
@@ -123,6 +123,25 @@ void GameScene::CreateFamily() {
   Hints().m_ClassmatesReunionController = &Create<ClassmatesReunionController>();
 }
 
+void GameScene::CreateProgression() {
+  GameDataController& registry = Registry();
+  registry.m_AchievementShow = &Create<AchievementShow>();
+  registry.m_ScienceTreeController = &Create<ScienceTreeController>();
+  registry.m_StoreCtrl = &Create<StoreCtrl>();
+  Create<ExchangeManager>();
+  Hints().m_HintForScienceTreePoint = &Create<HintForScienceTreePoint>();
+}
+
+void GameScene::CreateHeirlooms() {
+  GameDataController& registry = Registry();
+  ScienceTreeController& panel = TalentPanel();
+  registry.m_HeirloomCtrl = &panel.objHeirloomPage.Create<HeirloomCtrl>();
+  panel.m_HeirloomGuid = &panel.Create<HeirloomGuid>(panel.HeirloomTab, registry.m_HeirloomCtrl->objAddTreasure);
+  registry.m_StoreCtrl->objHeirloomPage.Create<HeirloomTreasureStore>();
+  registry.m_UIController->m_HeirloomSpecialEvent = &Create<HeirloomSpecialEvent>();
+  Bag().objHeirloom.Create<KnapsackShowHeirloom>();
+}
+
 void GameScene::CreateOnline() {
   GameDataController& registry = Registry();
   Create<NetManager>();
@@ -148,23 +167,11 @@ void GameScene::CreateCompany() {
   Create<Payment_EasterEgg>();
 }
 
-void GameScene::CreateProgression() {
-  GameDataController& registry = Registry();
-  registry.m_AchievementShow = &Create<AchievementShow>();
-  registry.m_ScienceTreeController = &Create<ScienceTreeController>();
-  registry.m_StoreCtrl = &Create<StoreCtrl>();
-  Create<ExchangeManager>();
-  Hints().m_HintForScienceTreePoint = &Create<HintForScienceTreePoint>();
-}
+void GameScene::CreateIdleMode() { Registry().m_OnHookController = &Create<OnHookController>(); }
 
-void GameScene::CreateHeirlooms() {
-  GameDataController& registry = Registry();
-  ScienceTreeController& panel = TalentPanel();
-  registry.m_HeirloomCtrl = &panel.objHeirloomPage.Create<HeirloomCtrl>();
-  panel.m_HeirloomGuid = &panel.Create<HeirloomGuid>(panel.HeirloomTab, registry.m_HeirloomCtrl->objAddTreasure);
-  registry.m_StoreCtrl->objHeirloomPage.Create<HeirloomTreasureStore>();
-  registry.m_UIController->m_HeirloomSpecialEvent = &Create<HeirloomSpecialEvent>();
-  Bag().objHeirloom.Create<KnapsackShowHeirloom>();
+void GameScene::CreateLoader(LanguageType language) {
+  auto& loadingScreen = Create<GameLoadingController>();
+  Create<FileController>(language, loadingScreen);
 }
 
 }  // namespace qianfan

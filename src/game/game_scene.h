@@ -15,10 +15,12 @@ class GameScene : public Node {
   void CreatePlatform();
   void CreateEconomy();
   void CreateFamily();
-  void CreateOnline();
-  void CreateCompany();
   void CreateProgression();
   void CreateHeirlooms();
+  void CreateOnline();
+  void CreateCompany();
+  void CreateIdleMode();
+  void CreateLoader(LanguageType language);
 };
 
 }  // namespace qianfan

@@ -307,6 +307,7 @@ void GameHintController::ClearHintRecord() {
   listChildRedPocket.clear();
   tag_SetChildName = false;
   tag_ShowChildTab = false;
+  tag_showComment = false;
   tag_showGuidIndustry = false;
   checkGuid = true;
 }

@@ -40,7 +40,6 @@ Task UIController::Wire() {
   co_await Wait(2);
   ui_obj.Show();
   co_await Wait(kStepPause);
-  ifChosead = false;
   NetManager::instance->InitNet();
 }
 
@@ -95,15 +94,16 @@ Task UIController::BeginGame(bool ifUseScienceTree) {
 }
 
 void UIController::ResetScreen() {
+  ifChosead = false;
+  showChallenge = false;
   objTopButton.SetLook("");
   objTopRedPoint.Hide();
-  showChallenge = false;
-  TalentPanel().CreateTree();
-  ifChosead = false;
   tabs.ShowFirstBtn();
   Registry().m_BBCController->BBC_Button.Withdraw();
+  TalentPanel().CreateTree();
 }
 
+// Family influence unlocks goods, so it comes before the market's list; the player's record needs the age reset.
 void UIController::PrepareLifeState() {
   GameDataController& registry = Registry();
   registry.tag_MenuTopLoadFinished = false;

@@ -92,6 +92,7 @@ class UIController : public Component {
   void BeginYear();
   void RunEconomyYear();
   void RunPersonalYear();
+  void QueueOccasions();
   void ArmGuides();
   void EndYear();
   void Settle();

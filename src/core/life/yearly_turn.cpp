@@ -32,12 +32,18 @@ namespace {
 
 constexpr Money kIndustryGuideWealth = 1'000'000;
 constexpr Money kChallengeWealth = 200'000'000;
+constexpr Money kChildFortune = 100'000'000;
+constexpr Money kParentFortune = 2'000'000;
 
 void RunFamilyYear() {
   Player& player = ThePlayer();
   player.m_KnapsackShowFere->UpdateData();
   player.m_ChildController->CheckPregnancy();
   player.m_ChildController->NextYear();
+}
+
+void CheckClassmatesReunion() {
+  if (Hints().m_ClassmatesReunionController->IsDue()) Hints().ShowClassmatesReunion();
 }
 
 void CheckChallenge() {
@@ -49,15 +55,11 @@ void CheckChallenge() {
 // For the achievement of a child who makes a fortune while its parent never has.
 void CheckPoorFamilyBestChildCondition() {
   Player& player = ThePlayer();
-  if (player.m_ChildController->GetHighestChildAsset() >= 100'000'000) {
+  if (player.m_ChildController->GetHighestChildAsset() >= kChildFortune) {
     player.tag_childOwnHundredMillion = true;
-  } else if (player.GetTotalMoney() >= 2'000'000) {
+  } else if (player.GetTotalMoney() >= kParentFortune) {
     player.tag_aheadRich = true;
   }
-}
-
-void CheckClassmatesReunion() {
-  if (Hints().m_ClassmatesReunionController->IsDue()) Hints().ShowClassmatesReunion();
 }
 
 }  // namespace
@@ -76,10 +78,7 @@ void UIController::OnClickNextYear() {
   RunFamilyYear();
   RunEconomyYear();
   RunPersonalYear();
-  dailyEventController->TriggerDailyEvent();
-  CheckClassmatesReunion();
-  Registry().m_BBCController->BBC_Button.CheckBBC();
-  CheckChallenge();
+  QueueOccasions();
   ArmGuides();
   SaveProfile();
   Hints().ShowHintText();
@@ -146,6 +145,13 @@ void UIController::RunPersonalYear() {
   if (!children.CanGrowUpAllChildren()) children.BecomePoorestGrowUp(Tr("tx_code_NoMoneyForChild"));
 }
 
+void UIController::QueueOccasions() {
+  dailyEventController->TriggerDailyEvent();
+  CheckClassmatesReunion();
+  Registry().m_BBCController->BBC_Button.CheckBBC();
+  CheckChallenge();
+}
+
 void UIController::ArmGuides() {
   Hints().checkGuid = true;
   if (!Profile().tag_hasGuidIndustry && ThePlayer().GetTotalMoney() >= kIndustryGuideWealth) {
@@ -153,6 +159,7 @@ void UIController::ArmGuides() {
   }
 }
 
+// What is queued here comes up behind the message that is already showing.
 void UIController::EndYear() {
   Player& player = ThePlayer();
   DrawAges();

@@ -20,8 +20,6 @@
 namespace qianfan {
 namespace {
 
-constexpr int kRetirementAge = 70;
-constexpr std::int64_t kStartingRoom = 100;
 constexpr std::int64_t kReputationLimit = 9'999;
 
 // In a ranked life, the higher the tier the harder the start.

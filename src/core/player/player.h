@@ -26,6 +26,8 @@ enum class PackResult { kNoRoom = -2, kTooManyKinds = -1, kDone = 1 };
 class Player : public Node {
  public:
   static constexpr int kFullHealth = 100;
+  static constexpr int kRetirementAge = 70;
+  static constexpr std::int64_t kStartingRoom = 100;
 
   explicit Player(Node* parent) : Node(parent, "Player") {}
 
@@ -98,6 +100,13 @@ class Player : public Node {
   // Null when there is no such industry.
   IndustryBuyData* GetIndustryBuyData(int typeNo);
 
+  // The components that hold the rest of the life
+  PackControl* m_Pack = nullptr;
+  KnapsackController* knapsackController = nullptr;
+  KnapsackShowFere* m_KnapsackShowFere = nullptr;
+  ChildController* m_ChildController = nullptr;
+  Payment_Recreation_RollFere* m_Payment_Recreation_RollFere = nullptr;
+
   // Starting circumstances
   int difficult_P = 5;
   int simple_P = 10;
@@ -107,10 +116,11 @@ class Player : public Node {
   int simple_Money = 100'000;
   Identity m_Identity = Identity::Normal;
 
+  // Standing
   Money money = 5'000;
   int reputation = 0;
   int health = kFullHealth;
-  int year_Max = 70;  // the retirement age
+  int year_Max = kRetirementAge;
   Money totalIndustryMoney = 0;
   Money totalPackMoney = 0;
   Money gameOverMoney = 0;
@@ -130,11 +140,9 @@ class Player : public Node {
   float ill_low = 0.5f;
 
   // Holdings
-  PackControl* m_Pack = nullptr;
-  KnapsackController* knapsackController = nullptr;
   std::vector<Item_Pack> m_Items;
   int packItemType_Conut = 5;
-  std::int64_t item_MaxCount = 100;
+  std::int64_t item_MaxCount = kStartingRoom;
   std::int64_t item_CurrentCount = 0;
   std::vector<std::string> listItemName;  // goods sold at a gain this year
   std::vector<IndustryBuyData> m_IndustryBuyData;
@@ -142,9 +150,6 @@ class Player : public Node {
 
   // Family
   Appointment_Person* fere = nullptr;  // the spouse
-  KnapsackShowFere* m_KnapsackShowFere = nullptr;
-  ChildController* m_ChildController = nullptr;
-  Payment_Recreation_RollFere* m_Payment_Recreation_RollFere = nullptr;
   int marriredTime = 0;
   int reunionGetFirstCount = 0;
   int chileExtraProperty = 0;
@@ -159,11 +164,13 @@ class Player : public Node {
   double discountForCar = 0;
   double discountForHouse = 0;
   double buyItemDiscount = 0;
-  // These three are factors.
+  // These four are factors.
   double rateForSciencePoint = 1;
   double filmIncomeUpRate = 1;
   float increseRollFereRate = 1;
+  std::int64_t ragingStormIncomeMul = 4;
 
+  // Perks, each followed by the number that it brings into play
   bool tag_mustpregnant = false;
   bool tag_resurgence = false;
   bool tag_upChildrenCount = false;
@@ -178,12 +185,11 @@ class Player : public Node {
   int xinPianChangFreezeTime = 1;
   bool tag_sealItemDoublePrice = false;
   double sealItemDoublePriceMul = 2;
-  std::int64_t ragingStormIncomeMul = 4;
-  bool tag_actArtisticYoungPeopleSkill = false;
 
   // This year
   bool tag_ShowGoodsMsgYear = true;
-  bool tag_idleAbout = false;
+  bool tag_idleAbout = false;                    // a year off: no trading or spending
+  bool tag_actArtisticYoungPeopleSkill = false;  // the spouse's skill follows the next illness message
 
   // For the achievements at the end of the life
   bool tag_starWithNothing = false;

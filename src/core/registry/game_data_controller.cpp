@@ -1,7 +1,5 @@
 #include "core/registry/game_data_controller.h"
 
-#include <optional>
-
 #include "company/ball_team/ball_team_data.h"
 #include "company/film/film_tables.h"
 #include "company/mine/coal_mine_data.h"
@@ -13,8 +11,6 @@
 #include "economy/industry/industry_data.h"
 #include "economy/market/item_data.h"
 #include "economy/spending/spending_tables.h"
-#include "engine/base/format.h"
-#include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "family/children/child_data.h"
 #include "family/reunion/reunion_tables.h"
@@ -35,31 +31,6 @@ constexpr std::size_t kGoodsOnOffer = 5;
 constexpr int kBtcId = 1001;
 constexpr int kPhoneId = 1002;
 constexpr int kWhiteId = 1005;
-
-template <class T>
-bool Assign(T& field, std::optional<T> value) {
-  if (value) field = *value;
-  return value.has_value();
-}
-bool ParseInto(int& field, std::string_view cell) { return Assign(field, ParseInt(cell)); }
-bool ParseInto(std::int64_t& field, std::string_view cell) { return Assign(field, ParseLong(cell)); }
-bool ParseInto(float& field, std::string_view cell) { return Assign(field, ParseFloat(cell)); }
-bool ParseInto(double& field, std::string_view cell) { return Assign(field, ParseDouble(cell)); }
-
-// Copies the cells of consecutive keys into the fields, and stops at the first that is missing or unreadable.
-template <class... Fields>
-void CopyParameters(const OrderedMap<int, std::string>& cells, int key, Fields&... fields) {
-  const auto copy = [&](auto& field) {
-    const std::string* cell = cells.Find(key);
-    if (!cell || !ParseInto(field, *cell)) {
-      LogError(Format("err:base parameter {0} is missing or unreadable", key));
-      return false;
-    }
-    ++key;
-    return true;
-  };
-  (copy(fields) && ...);
-}
 
 // The guide's market: first the phone alone, then the phone among others, of which the liquor always stays.
 std::vector<ItemData*> DrawGuideGoods(GameDataController& registry) {
@@ -115,19 +86,6 @@ void GameDataController::GetCurrentItems() {
   while (currentItems.size() > kGoodsOnOffer) {
     currentItems.erase(currentItems.begin() + RandomInt(0, static_cast<int>(currentItems.size())));
   }
-}
-
-void GameDataController::InitBaseData() {
-  CopyParameters(Base_Datas, 1001, gamblingN, gamblingP, gamblingRate, gamblingWinP, appointN, appointP,
-                 rewardForWatchMovie, sealShopItemAddReputation, hasIndustryAddReputation, scienceTreeReputation,
-                 classmatesReunionReward, classmatesParamForTotalMoney_A, classmatesParamForTotalMoney_B,
-                 classmatesParamForTotalMoney_C, classmatesParamForTotalMoney_D, classmatesParamForTotalMoney_E,
-                 classmatesParamForReputation_A, classmatesParamForReputation_B, classmatesParamForReputation_C,
-                 classmatesParamForReputation_D, classmatesParamForReputation_E, classmatesParamForHealth_A,
-                 classmatesParamForHealth_B, classmatesParamForHealth_C, classmatesParamForHealth_D,
-                 classmatesParamForHealth_E, heirloom_rollCopper, heirloom_rollSilver, heirloom_rollGold,
-                 heirloom_treasureTimeRate, heirloom_goodLuckResurgence, FTradeCompetitionCoefficient,
-                 heirloom_treasureIdleAboutRate, heirloom_treasureRagingStormRate);
 }
 
 std::string GameDataController::GetGuestId() {

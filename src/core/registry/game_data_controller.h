@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/base_parameters.h"
 #include "engine/base/numbers.h"
 #include "engine/base/ordered_map.h"
 #include "engine/scene/node.h"
@@ -24,8 +25,8 @@ struct TriggerReputationEventRate;
 // Economy
 class BuyController;
 class IndustryController;
-class PaymentController;
 class Payment_Recreation_Gambling;
+class PaymentController;
 class SealController;
 class ShopController;
 struct DailyEvent_Item;
@@ -36,12 +37,12 @@ struct PropertyData;
 struct SpendingData;
 
 // Family
-struct ClassmatesReunionTypeData;
 class Appointment_Person;
 class AppointmentController;
 enum class CharactorSort;
 enum class CompanyState;
 struct CharacterData;
+struct ClassmatesReunionTypeData;
 struct CompanyNameData;
 struct CompanyStateData;
 struct GrowUpData;
@@ -50,20 +51,20 @@ struct SchoolData;
 
 // Progression
 class AchievementShow;
+class ChallengeController;
+class HeirloomCtrl;
 class ScienceTreeController;
 class StoreCtrl;
-class ChallengeController;
-struct ChallengeItem;
-struct Achievement_Item;
-struct FamilyInfluenceItem;
-struct ScienceTreeSonData;
-struct StoreGoodsData;
-class HeirloomCtrl;
 enum class HeirloomPropertyType;
+struct Achievement_Item;
+struct ChallengeItem;
+struct FamilyInfluenceItem;
 struct HeirloomIdleAboutItemWeightData;
 struct HeirloomPropertyData;
 struct HeirloomStrengthenCostData;
 struct HeirloomTreasureData;
+struct ScienceTreeSonData;
+struct StoreGoodsData;
 
 // Online
 class AnnouncementManager;
@@ -102,16 +103,15 @@ struct OnHookItemLvData;
 struct OnHookItemOriData;
 struct OnHookMultiple;
 
-// Platform
-
 inline constexpr int kStartingAge = 20;
 inline constexpr int kMovieTimes = 5;
 inline constexpr int kFreeRoomTimes = 3;
 inline constexpr int kShopRefreshTimes = 10;
 
 // The registry: through it every part of the game reaches the controllers, the tables and the state of the run.
-// Tables are filled once, by the staged load, so a pointer to a record stays good.
-class GameDataController : public Node {
+// Tables are filled once, by the staged load, so a pointer to a record stays good. Each feature lists its
+// controllers, then its tables, then its state.
+class GameDataController : public Node, public BaseParameters {
  public:
   static inline GameDataController* _instance = nullptr;
 
@@ -124,7 +124,6 @@ class GameDataController : public Node {
   // Draws this year's goods into `currentItems`.
   void GetCurrentItems();
   void GameOver() { isGameStart = false; }
-  void InitBaseData();
   // The player's id with the remote services, made on first use.
   static std::string GetGuestId();
 
@@ -134,7 +133,6 @@ class GameDataController : public Node {
   GameStrartController* m_GameStrartController = nullptr;
   GameOverUIController* m_GameOverUIController = nullptr;
   IconGatherController* m_IconGatherController = nullptr;
-  OrderedMap<int, std::string> Base_Datas;
   std::vector<InHospitalRate> InHospitalRate_Datas;
   std::vector<TriggerReputationEventRate> ReputationEvent_TriggerRate_Datas;
   std::vector<ReputationEvent> ReputationEvent_Datas;
@@ -147,7 +145,7 @@ class GameDataController : public Node {
   int year = kStartingAge;  // the player's age
   bool isGameStart = false;
   bool isill = false;
-  bool showIllAD = false;
+  bool showIllAD = false;              // the next illness message offers a recovery
   bool tag_LocalSelfDataInit = false;  // the player has a name
   bool tag_onMain = false;             // the title menu is showing
   bool tag_enterGame = false;          // the loading screen has gone
@@ -170,8 +168,8 @@ class GameDataController : public Node {
   std::vector<SpendingData> Payment_Donation_Datas;
   std::vector<DailyEvent_TriggerRate> DailyEvent_Reputation_TriggerRate_Datas;
   std::vector<DailyEvent_Item> DailyEvent_Reputation_Content_Datas;
-  int yearNum = 0;  // market draws of the first-run guide
-  int goodsCount = 0;
+  int yearNum = 0;                  // market draws of the first-run guide
+  int goodsCount = 0;               // the kinds chosen for trade
   int allowCreateCompanyCount = 1;  // industries held at once
   bool allowGoodsSealByHalfPrice = true;
   int movieTime = kMovieTimes;
@@ -196,37 +194,37 @@ class GameDataController : public Node {
   std::vector<std::string> SchoolPlaceName_Data, KindergartenName_Data, PrimarySchoolName_Data, JuniorSchoolName_Data,
       HighSchoolName_Data;
   std::vector<std::string> ChildName_Data;
-  Money notChooseGoodPrice = 2'300;
-  bool tag_sellNotChooseGoods = true;
-  float nullFereOriginalWeight = 0;  // the partner lottery's weight of meeting nobody
-  float nullFereWeight = 0;
   std::vector<ClassmatesReunionTypeData> ClassmatesReunion_TypeRate_Data;
   // By decade, the prestige that it takes to get into each circle.
   OrderedMap<int, std::vector<int>> ClassmatesReunion_HouseRanking_Datas;
   OrderedMap<int, std::vector<int>> ClassmatesReunion_CarRanking_Datas;
+  Money notChooseGoodPrice = 2'300;    // paid for each unit of a partner's gift that this life's market does not trade
+  bool tag_sellNotChooseGoods = true;  // that has still to be explained in this life
+  float nullFereOriginalWeight = 0;    // the partner lottery's weight of meeting nobody
+  float nullFereWeight = 0;            // the same, as talents and heirlooms have changed it in this life
 
   // Progression
-  AchievementShow* m_AchievementShow = nullptr;
-  OrderedMap<int, Achievement_Item> Achievement_Item_Datas;
   ScienceTreeController* m_ScienceTreeController = nullptr;
   StoreCtrl* m_StoreCtrl = nullptr;
+  HeirloomCtrl* m_HeirloomCtrl = nullptr;
+  AchievementShow* m_AchievementShow = nullptr;
+  ChallengeController* m_ChallengeController = nullptr;
   std::vector<ScienceTreeSonData> ScienceTree_Datas;
   std::vector<ScienceTreeSonData> ScienceTree_DeleteLeaves_Datas;  // retired, and kept for the refund
   std::vector<FamilyInfluenceItem> FamilyInfluenceItem_Data;
   std::vector<FamilyInfluenceItem> FamilyInfluence_DeleteLeaves_Datas;
   std::vector<StoreGoodsData> StoreGoodsDiamond_Data;
   std::vector<StoreGoodsData> StoreGoodsTalent_Data;
-  std::string scienceTreeVersion = "V2.3.0";  // a profile saved under another has its purchases refunded
-  int familyLevel = 0;
-  ChallengeController* m_ChallengeController = nullptr;
-  std::vector<ChallengeItem> Challenge_Item_Datas;
-  HeirloomCtrl* m_HeirloomCtrl = nullptr;
   OrderedMap<int, HeirloomTreasureData> m_HeirloomTreasureData;
   OrderedMap<HeirloomPropertyType, HeirloomPropertyData> m_HeirloomPropertyData;
   std::vector<HeirloomStrengthenCostData> m_HeirloomStrengthenCostData;
   std::vector<HeirloomIdleAboutItemWeightData> listHeirloomIdleAboutData_car;
   std::vector<HeirloomIdleAboutItemWeightData> listHeirloomIdleAboutData_house;
   OrderedMap<int, HeirloomIdleAboutItemWeightData> dicHeirloomIdleAboutData_company;  // by industry
+  OrderedMap<int, Achievement_Item> Achievement_Item_Datas;
+  std::vector<ChallengeItem> Challenge_Item_Datas;
+  std::string scienceTreeVersion = "V2.3.0";  // a profile saved under another has its purchases refunded
+  int familyLevel = 0;                        // the sum of all talent levels
 
   // Online
   QualifyingController* m_QualifyingController = nullptr;
@@ -242,11 +240,11 @@ class GameDataController : public Node {
   OrderedMap<int, QualifyingRivalCharacter> dicRivalCharacter;
   OrderedMap<int, QualifyingRivalIncomeRate> dicQualifyingRivalIncomeRateData;
   OrderedMap<int, QualifyingRewardData> dicQualifyingRewardData;
-  Money AddExRushValueStandard = 100'000'000;
+  Money AddExRushValueStandard = 100'000'000;  // the wealth at which a rival gets its one spurt
   bool tag_MenuTopLoadFinished = false;
   bool tag_MenuFormerTopLoadFinished = false;
   bool tag_GameTopLoadFinished = false;
-  bool tag_hasAnounce = false;
+  bool tag_hasAnounce = false;  // the server notice is open
 
   // Company
   BBCController* m_BBCController = nullptr;
@@ -297,33 +295,6 @@ class GameDataController : public Node {
   bool tag_refeshShopAD = false;
   bool tag_getDiamond_main = false;
   bool tag_refresh = false;
-
-  // The base parameters, in the order of their keys 1001 to 1034
-  Money gamblingN = 0;
-  float gamblingP = 0;
-  float gamblingRate = 0;
-  double gamblingWinP = 0;
-  Money appointN = 0;
-  float appointP = 0;
-  Money rewardForWatchMovie = 0;
-  int sealShopItemAddReputation = 0;
-  int hasIndustryAddReputation = 0;
-  std::int64_t scienceTreeReputation = 0;
-  int classmatesReunionReward = 0;
-  float classmatesParamForTotalMoney_A = 0, classmatesParamForTotalMoney_B = 0, classmatesParamForTotalMoney_C = 0,
-        classmatesParamForTotalMoney_D = 0, classmatesParamForTotalMoney_E = 0;
-  float classmatesParamForReputation_A = 0, classmatesParamForReputation_B = 0, classmatesParamForReputation_C = 0,
-        classmatesParamForReputation_D = 0, classmatesParamForReputation_E = 0;
-  float classmatesParamForHealth_A = 0, classmatesParamForHealth_B = 0, classmatesParamForHealth_C = 0,
-        classmatesParamForHealth_D = 0, classmatesParamForHealth_E = 0;
-  int heirloom_rollCopper = 0;
-  int heirloom_rollSilver = 0;
-  int heirloom_rollGold = 0;
-  float heirloom_treasureTimeRate = 0;
-  float heirloom_goodLuckResurgence = 0;
-  std::int64_t FTradeCompetitionCoefficient = 0;
-  float heirloom_treasureIdleAboutRate = 0;
-  float heirloom_treasureRagingStormRate = 0;
 };
 
 inline GameDataController& Registry() { return *GameDataController::_instance; }

@@ -27,6 +27,45 @@
 namespace qianfan {
 namespace {
 
+void ResetPlayer() {
+  Registry().nullFereWeight = 0;
+  ThePlayer().ResetData();
+}
+
+void ResetGameScreen() {
+  GameDataController& registry = Registry();
+  Hints().ClearHintRecord();
+  registry.tag_sellNotChooseGoods = true;
+  registry.m_UIController->tag_keepAge = false;
+  registry.m_UIController->objKeepAgeNextyear.Hide();
+  GuidController::instance->closeGuid();
+}
+
+void ResetLeaderboard() {
+  GameDataController& registry = Registry();
+  registry.m_ChallengeController->RefreshUI();
+  registry.m_TopController->tag_showChallenge = false;
+  registry.tag_GameTopLoadFinished = false;
+}
+
+void ResetFamily() {
+  ThePlayer().m_KnapsackShowFere->ResetData();
+  Registry().m_AppointmentController->ResetData();
+  ThePlayer().m_ChildController->ResetData();
+}
+
+void ResetSpending() {
+  Registry().m_PaymentController->ClearPaymentTotalValues();
+  Registry().m_Payment_Recreation_Gambling->ResetRoundNum();
+  ThePlayer().m_Payment_Recreation_RollFere->ResetRoundNum();
+}
+
+void ResetFreeUses() {
+  AddMoney::instance->SetUsesLeft(kMovieTimes);
+  Registry().getPackRoomTime = kFreeRoomTimes;
+  Registry().refeshShopTime = kShopRefreshTimes;
+}
+
 void CheckScienceTreeGuid() {
   if (Profile().tag_scienceTreeGuid) return;
   Registry().m_GameStrartController->OnlySetScienceBtnON();
@@ -40,6 +79,14 @@ void CheckOnHookGuid() {
   Registry().m_GameStrartController->OnlySetOnHookBtnON();
   Registry().m_GameStrartController->objOnHookGuid_out.Show();
   idle.tag_showGuid = true;
+}
+
+void PrepareTitleMenu() {
+  GameDataController& registry = Registry();
+  CheckScienceTreeGuid();
+  CheckOnHookGuid();
+  registry.tag_onMain = true;
+  if (registry.tag_outside) Idle().m_OnHookOfflineIncome.GetOfflineIncomeForPause(registry.time_outside);
 }
 
 }  // namespace
@@ -57,38 +104,19 @@ void GameOverUIController::ResetData() {
   Idle().CalExAddition();
   registry.m_BBC_FTradeController->ResetData();
   Ranked().m_QualifyingSettlementController.ResetData();
-  registry.nullFereWeight = 0;
-  ThePlayer().ResetData();
-  Hints().ClearHintRecord();
-  registry.tag_sellNotChooseGoods = true;
-  registry.m_ChallengeController->RefreshUI();
-  registry.m_TopController->tag_showChallenge = false;
-  registry.m_GameStrartController->SetStartBtnEnable();
+  ResetPlayer();
+  ResetGameScreen();
+  ResetLeaderboard();
+  registry.m_GameStrartController->SetStartBtnEnable();  // a guide may lock it again below
   GameProcessData::Instance().ResetAllData();
   curRecordNum = -1;
   tag_ShowAllRecordFinished = false;
   Bag().ResetData();
-  ThePlayer().m_KnapsackShowFere->ResetData();
-  registry.m_AppointmentController->ResetData();
-  ThePlayer().m_ChildController->ResetData();
-  registry.m_PaymentController->ClearPaymentTotalValues();
-  registry.m_Payment_Recreation_Gambling->ResetRoundNum();
-  ThePlayer().m_Payment_Recreation_RollFere->ResetRoundNum();
-
-  registry.m_UIController->tag_keepAge = false;
-  registry.m_UIController->objKeepAgeNextyear.Hide();
-  GuidController::instance->closeGuid();
-
-  registry.tag_GameTopLoadFinished = false;
-  registry.getPackRoomTime = kFreeRoomTimes;
-  registry.refeshShopTime = kShopRefreshTimes;
-  AddMoney::instance->SetUsesLeft(kMovieTimes);
+  ResetFamily();
+  ResetSpending();
+  ResetFreeUses();
   registry.m_BBCController->Reset();
-
-  CheckScienceTreeGuid();
-  CheckOnHookGuid();
-  registry.tag_onMain = true;
-  if (registry.tag_outside) Idle().m_OnHookOfflineIncome.GetOfflineIncomeForPause(registry.time_outside);
+  PrepareTitleMenu();
 }
 
 }  // namespace qianfan
