@@ -70,6 +70,6 @@ View {
             }
         }
         Item { Layout.fillHeight: true }
-        GoldButton { node: page.child("objAddTreasure"); emoji: "🛍️"; textKey: "tx_ui_heirloomAdd" }
+        GoldButton { objectName: node.name; node: page.child("objAddTreasure"); emoji: "🛍️"; textKey: "tx_ui_heirloomAdd" }
     }
 }

@@ -40,6 +40,7 @@ View {
                     TileButton {
                         id: tile
 
+                        objectName: "influenceTile"
                         x: cell.gap / 2
                         width: 108
                         height: 88

@@ -4,5 +4,7 @@ import "../controls"
 TabChip {
     id: tab
 
+    objectName: node.name
+
     Emoji { visible: tab.node.child("lock").visible; x: tab.width - 18; y: -5; text: "🔒"; size: 14 }
 }

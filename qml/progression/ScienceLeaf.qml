@@ -7,6 +7,7 @@ TileButton {
 
     readonly property bool locked: node.look === "locked"
 
+    objectName: "scienceLeaf"
     width: 88
     height: 104
     iconNode: node.child("imgIcon")

@@ -8,5 +8,5 @@ View {
     confirmNode: child("btnGuid")
     dismissNode: confirmNode
 
-    Spotlight { node: guide.confirmNode; place: Qt.rect(24, 231, 91, 109); textKey: "tx_ui_talentGuideLeaf" }
+    Spotlight { node: guide.confirmNode; targetName: "scienceLeaf"; textKey: "tx_ui_talentGuideLeaf" }
 }

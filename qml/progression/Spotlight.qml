@@ -7,13 +7,46 @@ Item {
     id: spot
 
     required property NodeRef node
-    required property rect place
+    // The objectName of the item to light; of several that are shown, the first.
+    required property string targetName
+    property Item target
+    // Without a target the frame lies in the middle, so that the step can still be taken.
+    readonly property rect place: target
+        ? Qt.rect(offset(target, "x") - offset(spot, "x"), offset(target, "y") - offset(spot, "y"),
+                  target.width, target.height)
+        : Qt.rect((width - Theme.touch) / 2, (height - Theme.touch) / 2, Theme.touch, Theme.touch)
     property alias textKey: words.textKey
     property alias textNode: words.textNode
 
+    // Unlike mapToItem, this makes a binding follow every move of the item and of its ancestors.
+    function offset(item: Item, axis: string): real {
+        return item ? item[axis] + offset(item.parent, axis) : 0;
+    }
+    function findTarget(item: Item): Item {
+        if (!item?.visible)
+            return null;
+        if (item.objectName === targetName)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findTarget(item.children[i]);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
     anchors.fill: parent
     visible: node.visible
+    onVisibleChanged: target = null
 
+    // The target's page may be loaded after the step is shown.
+    Timer {
+        interval: 16
+        running: spot.visible && !spot.target
+        repeat: true
+        triggeredOnStart: true
+        onTriggered: spot.target = spot.findTarget(spot.Window.contentItem)
+    }
     Blocker {}
     // Its border is the shade, and its hollow the light.
     Rectangle {
@@ -29,6 +62,8 @@ Item {
     Pressable {
         id: frame
 
+        readonly property bool atFoot: y + height > spot.height - Theme.touch
+
         node: spot.node
         x: spot.place.x - 4
         y: spot.place.y - 4
@@ -42,7 +77,8 @@ Item {
             border.color: Theme.gold
             border.width: 3
         }
-        Pointer { x: frame.width / 2 - 8; y: frame.height - 10 }
+        // At the foot of the screen there is no room for it under the frame.
+        Pointer { x: frame.width * (frame.atFoot ? 0.75 : 0.5) - 8; y: frame.height - (frame.atFoot ? 42 : 10) }
     }
     Bubble {
         id: words
