@@ -18,7 +18,8 @@ Pressable {
         spacing: 2
         scale: button.down ? 0.92 : 1
 
-        Emoji { anchors.horizontalCenter: parent.horizontalCenter; text: button.emoji; size: 24 }
+        // Some emoji are taller than others, and must not push their word out of line.
+        Emoji { anchors.horizontalCenter: parent.horizontalCenter; height: 28; text: button.emoji; size: 24 }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             textKey: button.textKey

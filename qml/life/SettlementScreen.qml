@@ -25,6 +25,13 @@ View {
         anchors.topMargin: 208
         spacing: 12
 
+        Label {
+            textKey: "tx_ui_wealth"
+            size: Theme.small
+            ink: Theme.quietInk
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: -parent.spacing
+        }
         Amount { node: screen.child("txTotal"); size: 38; ink: Theme.accent; horizontalAlignment: Text.AlignHCenter }
         ScrollArea {
             onContentHeightChanged: showEnd()
