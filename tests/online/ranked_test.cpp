@@ -2,6 +2,7 @@
 
 #include "core/life/ui_controller.h"
 #include "core/settlement/game_over_ui_controller.h"
+#include "core/title/game_strart_controller.h"
 #include "online/match/qualifying_msg_controller.h"
 #include "online/ranked/qualifying_controller.h"
 #include "online/server/location_by_ip.h"
@@ -67,6 +68,18 @@ class RankedTest : public GameTest {
     Run(2);
   }
 };
+
+TEST_F(RankedTest, TheFirstMessagesOfAMatchComeUpWhenItsRivalsHaveBeenSeen) {
+  StartAtTitle();
+  OpenRanked();
+  DismissAll();
+  Press("btnMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shows("RivalsDialog/btnOk") && !Registry().m_GameStrartController->active(); }));
+  EXPECT_FALSE(Shows("hint_UI"));
+
+  Press("RivalsDialog/btnOk");
+  EXPECT_TRUE(Shows("hint_UI"));
+}
 
 TEST_F(RankedTest, IsLockedBelowFamilyLevel20) {
   StartAtTitle();

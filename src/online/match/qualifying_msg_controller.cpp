@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/hints/game_hint_controller.h"
 #include "core/life/ui_controller.h"
 #include "core/registry/game_data_controller.h"
 #include "engine/host/host.h"
@@ -121,9 +122,11 @@ void QualifyingMsgController::ShowMsg() {
   Sound().PlayOnClickButtonSound();
 }
 
+// A ranked life opens with this panel, and its first messages have waited behind it.
 void QualifyingMsgController::HideMsg() {
   Sound().PlayOnClickButtonSound();
   Hide();
+  if (Registry().isGameStart) Hints().ShowHintText();
 }
 
 void QualifyingMsgController::HidePerson() {
