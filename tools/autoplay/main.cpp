@@ -115,7 +115,7 @@ int RunAutoplay(const Arguments& arguments) {
   }
   if (arguments.traditional) session.language = LanguageType::ChineseTraditional;
   const auto start = std::chrono::steady_clock::now();
-  session.Play(*MakePolicy(arguments, session), arguments.lives);
+  session.Play(*MakePolicy(arguments, session), arguments.lives, log);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
   const std::vector<std::string> errors = log.TakeErrors();

@@ -6,6 +6,7 @@
 
 #include "autoplay/policy.h"
 #include "core/registry/game_data_controller.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 
 namespace qianfan {
@@ -31,7 +32,7 @@ std::int64_t ReadAmount(std::string_view text) {
 
 Session::Session(std::uint64_t seed) : Driver(seed), dice(~seed) {}
 
-void Session::Play(Policy& policy, int lives) {
+void Session::Play(Policy& policy, int lives, LogRecorder& log) {
   Launch();
   PassFirstScene();
   int steps = 0;
@@ -47,7 +48,9 @@ void Session::Play(Policy& policy, int lives) {
     } else {
       policy.Step();
       Run(kSecondsPerStep, kSecondsPerStep);
+      // What is only noted must not count as the game's memory. The errors stay.
       audio.played.clear();
+      log.TakeLines();
     }
   }
 }

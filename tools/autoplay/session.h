@@ -11,6 +11,7 @@
 
 namespace qianfan {
 
+class LogRecorder;
 class Policy;
 
 // One run of `autoplay`: the game, and what happened in it.
@@ -19,7 +20,7 @@ class Session : public Driver {
   explicit Session(std::uint64_t seed);
 
   // Lets the policy play until that many lives have been settled.
-  void Play(Policy& policy, int lives);
+  void Play(Policy& policy, int lives, LogRecorder& log);
 
   // What a player could work now.
   std::vector<ui::Control*> UsableControls() const;
