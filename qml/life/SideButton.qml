@@ -11,7 +11,7 @@ BarButton {
 
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: button.height - 7
+        y: -8
         text: button.node.text
         size: 10
         quiet: true
