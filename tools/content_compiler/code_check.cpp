@@ -32,7 +32,7 @@ class CodeChecker {
   }
 
  private:
-  static constexpr std::string_view kAnyToken = "";
+  static constexpr std::string_view kAnyToken{};
 
   void CheckLiteral(size_t at) {
     const std::string_view name = tokens_[at].text;

@@ -28,7 +28,7 @@ std::string CompileSettings(Build& build) {
   try {
     const nlohmann::json settings = nlohmann::json::parse(text);
     const auto setting = settings.find("packedTableKey");
-    const std::string key = setting != settings.end() && setting->is_string() ? setting->get<std::string>() : "";
+    std::string key = setting != settings.end() && setting->is_string() ? setting->get<std::string>() : "";
     if (key.size() == kPackedKeyLength && IsAscii(key)) return key;
     build.diagnostics.Error({file}, "packedTableKey must be a string of {} ASCII characters", kPackedKeyLength);
   } catch (const nlohmann::json::parse_error& error) {

@@ -62,7 +62,7 @@ void BBC_FilmingDeal::OnClickClose() {
   Popup::OnClickClose();
 }
 
-void BBC_FilmingDeal::Init(DealType type, ui::Action onOk) {
+void BBC_FilmingDeal::Init(DealType type, const ui::Action& onOk) {
   if (type == DealType::reset) Ask(Tr("tx_code_ResetAllData"), onOk);
   if (type == DealType::askconfirm) Ask(Tr("tx_code_CofirmFilming"), onOk);
   if (type == DealType::askconfirmAge70) Ask(Tr("tx_code_CofirmFilmingAge70"), onOk);

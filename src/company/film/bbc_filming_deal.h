@@ -21,7 +21,7 @@ class BBC_FilmingDeal : public Popup {
   // Closing it instead of paying removes the film.
   void InitInvest(BBC_FilmingOperating& operating);
   // Each asks its question, and runs `onOk` after it has closed.
-  void Init(DealType type, ui::Action onOk);
+  void Init(DealType type, const ui::Action& onOk);
   void Init(ActorOperating type, Money price, ui::Action onOk);
   void Init(const BBC_FilmDirector& director, ui::Action onOk);
 

@@ -10,7 +10,8 @@ namespace qianfan {
 
 std::string GetStringMoney(Money money) {
   const bool withDecimal = money >= 100'000'000 && money < 1'000'000'000;
-  if (withDecimal) return ToText(static_cast<float>(money / 10'000'000) / 10) + Tr("tx_code_unitE");
+  const Money tenths = money / 10'000'000;
+  if (withDecimal) return ToText(static_cast<float>(tenths) / 10) + Tr("tx_code_unitE");
   return InWholeUnits(money);
 }
 

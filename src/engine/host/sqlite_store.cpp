@@ -197,7 +197,7 @@ class SqliteStore::Database {
 
   std::string UnusedName() const {
     for (int number = 1;; ++number) {
-      const std::string name = file_.parent_path() / fmt::format("save.damaged-{}.db", number);
+      std::string name = file_.parent_path() / fmt::format("save.damaged-{}.db", number);
       std::error_code ignored;
       bool used = fs::exists(name, ignored);
       for (const char* suffix : kSideSuffixes) used |= fs::exists(name + suffix, ignored);

@@ -13,7 +13,10 @@ namespace {
 int RichestStep() { return static_cast<int>(Registry().GrowUp_Data.size()) - 1; }
 
 // In whole ten thousands.
-std::string GetMontyWord(Money amount) { return ToText(static_cast<float>(amount / 10'000)) + Tr("tx_code_unitW"); }
+std::string GetMontyWord(Money amount) {
+  const Money tenThousands = amount / 10'000;
+  return ToText(static_cast<float>(tenThousands)) + Tr("tx_code_unitW");
+}
 
 }  // namespace
 

@@ -27,7 +27,7 @@ struct localData {
 
 // The echo goes into a URL beside the access key, so nothing but an address is taken from it.
 std::string PublicAddressIn(const HttpReply& echo) {
-  const std::string firstLine(Trim(Split(echo.body, "\n").front()));
+  std::string firstLine(Trim(Split(echo.body, "\n").front()));
   if (echo.ok() && IsIpAddress(firstLine)) return firstLine;
   LogWarning("the public address is unknown: " + (echo.ok() ? "the echo is no address" : echo.error));
   return "";
