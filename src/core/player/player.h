@@ -74,6 +74,7 @@ class Player : public Node {
   PackResult BuyItemToPack(const Item_Pack& item);
   PackResult BuyItemToPackForAppointment(const Item_Pack& item);
   void BuyPackRoom(std::int64_t count, Money perRoomPrice);
+  void GrantPackRoom(std::int64_t count);
   bool SealItem(const std::string& itemName, std::int64_t count, double sealPrice);
   bool GetSealItemTagMul(const std::string& itemName) const;
   int GetIndexByName(const std::string& itemName) const;

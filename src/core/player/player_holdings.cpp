@@ -44,6 +44,11 @@ void Player::BuyPackRoom(std::int64_t count, Money perRoomPrice) {
   Pay(SatMul(count, perRoomPrice));
 }
 
+void Player::GrantPackRoom(std::int64_t count) {
+  BuyPackRoom(count, 0);
+  m_Pack->UpdatePackCount();
+}
+
 bool Player::SealItem(const std::string& itemName, std::int64_t count, double sealPrice) {
   const int index = GetIndexByName(itemName);
   if (index < 0 || count <= 0 || count > m_Items[index].count) return false;

@@ -7,7 +7,6 @@
 #include "economy/bag/knapsack_controller.h"
 #include "economy/industry/industry_controller.h"
 #include "economy/market/buy_controller.h"
-#include "economy/market/pack_control.h"
 #include "economy/market/shop_controller.h"
 #include "engine/base/log.h"
 #include "foundation/language/language_controller.h"
@@ -22,11 +21,11 @@ void DailyEvent_SpecialEvent::Run(int code) {
     case 1002:
       return AddShopItem(ItemName::Jade, 15);
     case 1003:
-      return AddPackRoom(10);
+      return ThePlayer().GrantPackRoom(10);
     case 1004:
       return AddShopItem(ItemName::Phone, 15);
     case 1005:
-      return AddPackRoom(5);
+      return ThePlayer().GrantPackRoom(5);
     case 2001:
       return IncreaseIndustryPriceDefualt(Game, 0.3f);
     case 2002:
@@ -73,11 +72,6 @@ void DailyEvent_SpecialEvent::AddShopItem(ItemName good, std::int64_t Num) {
   if (std::exchange(registry.tag_sellNotChooseGoods, false)) {
     Hints().ShowOtherInformEventHint(Tr("tx_code_NohaveSeal", gift.data->name, N0(compensation)), true);
   }
-}
-
-void DailyEvent_SpecialEvent::AddPackRoom(std::int64_t rooms) {
-  ThePlayer().BuyPackRoom(rooms, 0);
-  ThePlayer().m_Pack->UpdatePackCount();
 }
 
 void DailyEvent_SpecialEvent::AddKnapsackItem(Knapsack_Payment kind, int ID) {

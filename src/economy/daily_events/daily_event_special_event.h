@@ -15,7 +15,6 @@ class DailyEvent_SpecialEvent {
 
   // Free goods, as far as there is room. A good that this life does not trade is paid out instead.
   static void AddShopItem(ItemName good, std::int64_t Num);
-  static void AddPackRoom(std::int64_t rooms);
   // A free car or house, with its reputation.
   static void AddKnapsackItem(Knapsack_Payment kind, int ID);
   // Adds an amount to the price, not a share of it.

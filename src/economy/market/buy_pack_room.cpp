@@ -39,8 +39,7 @@ void BuyPackRoom::OnActivate() {
 // The dialog closes, because its offer was worked out for the former capacity.
 void BuyPackRoom::GetPackRoomADReward() {
   constexpr int kFreeRooms = 20;
-  ThePlayer().BuyPackRoom(kFreeRooms, 0);
-  ThePlayer().m_Pack->UpdatePackCount();
+  ThePlayer().GrantPackRoom(kFreeRooms);
   --Registry().getPackRoomTime;
   Hide();
   Hints().TellGood(Tr("tx_code_addPackRoom", kFreeRooms));

@@ -11,7 +11,6 @@
 #include "economy/bag/knapsack_controller.h"
 #include "economy/industry/industry_controller.h"
 #include "economy/market/buy_controller.h"
-#include "economy/market/pack_control.h"
 #include "economy/spending/payment_controller.h"
 #include "engine/host/host.h"
 #include "foundation/language/language_controller.h"
@@ -54,10 +53,7 @@ void GiveGoods(ItemName kind, int count) {
 
 bool Appointment_Ps_CollegeBrother::MarryCondition() const { return PlayerAge() <= 30; }
 
-void Appointment_Ps_CollegeBrother::AddPackRoom() {
-  ThePlayer().BuyPackRoom(3, 0);
-  ThePlayer().m_Pack->UpdatePackCount();
-}
+void Appointment_Ps_CollegeBrother::AddPackRoom() { ThePlayer().GrantPackRoom(3); }
 
 bool Appointment_Ps_HighSchoolClassFlower::MarryCondition() const { return ThePlayer().reputation >= 10; }
 

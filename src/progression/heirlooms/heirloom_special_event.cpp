@@ -5,7 +5,6 @@
 
 #include "core/life/ui_controller.h"
 #include "economy/bag/knapsack_controller.h"
-#include "economy/daily_events/daily_event_special_event.h"
 #include "economy/industry/industry_controller.h"
 #include "engine/host/host.h"
 #include "family/partners/appointment_controller.h"
@@ -51,7 +50,7 @@ void HeirloomSpecialEvent::ActEveryYearEvent() {
   player.Earn(GetPropertyValue<Money>(*data, Cash));
   player.ChangeHealth(GetPropertyValue<int>(*data, Health));
   player.ChangeReputation(GetPropertyValue<int>(*data, Reputation));
-  DailyEvent_SpecialEvent::AddPackRoom(GetPropertyValue<int>(*data, Room));
+  ThePlayer().GrantPackRoom(GetPropertyValue<int>(*data, Room));
 }
 
 void HeirloomSpecialEvent::TreasureTime() {

@@ -10,7 +10,6 @@
 #include "economy/industry/industry_controller.h"
 #include "economy/industry/industry_data.h"
 #include "economy/market/buy_controller.h"
-#include "economy/market/pack_control.h"
 #include "economy/market/shop_controller.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -24,10 +23,7 @@ using Leaf = ScienceTreeSonData;
 using Effects = ScienceTreeSpecialEvent;
 
 // An unlearnt talent runs too, with the value 0: that is what clears the last life's rates and discounts.
-void AddRoom1001(const Leaf& leaf) {
-  ThePlayer().BuyPackRoom(leaf.WholeValue(), 0);
-  ThePlayer().m_Pack->UpdatePackCount();
-}
+void AddRoom1001(const Leaf& leaf) { ThePlayer().GrantPackRoom(leaf.WholeValue()); }
 void IncreseRollFereRate1002(const Leaf& leaf) { Effects::IncreseRollFereRate(static_cast<float>(leaf.RealValue())); }
 void UpSealItemPriceRate1003(const Leaf& leaf) { Effects::UpSealItemPriceRate(leaf.RealValue()); }
 void AddInitMoney1004(const Leaf& leaf) { ThePlayer().Earn(leaf.WholeValue()); }
