@@ -31,6 +31,7 @@ TEST_F(WindowTest, AFirstLifeByMouseAndKeyboardIsThereAfterARestart) {
   Click("GuideSummary/btnOk");
   DismissAll();
 
+  ThePlayer().Earn(5'000'000);  // enough for talent points
   Click("btnAheadRetired");
   Click("btnYes");
   WaitFor("TalentPointsDialog/close_Btn");
