@@ -6,5 +6,5 @@ TabChip {
 
     objectName: node.name
 
-    Emoji { visible: tab.node.child("lock").visible; x: tab.width - 18; y: -5; text: "🔒"; size: 14 }
+    Picture { visible: tab.node.child("lock").visible; x: tab.width - 18; y: -5; sprite: "talent_lock"; size: 18 }
 }

@@ -33,6 +33,6 @@ TileButton {
             bold: true
             ink: leaf.highlighted ? "white" : Theme.quietInk
         }
-        Emoji { anchors.centerIn: parent; visible: leaf.locked; text: "🔒"; size: 12 }
+        Picture { anchors.centerIn: parent; visible: leaf.locked; sprite: "talent_lock"; size: 16 }
     }
 }

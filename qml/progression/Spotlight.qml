@@ -18,6 +18,16 @@ Item {
     property alias textKey: words.textKey
     property alias textNode: words.textNode
 
+    // Its border is the shade, and its hollow the light.
+    component Shade: Rectangle {
+        required property int reach
+
+        anchors.margins: -reach
+        color: "transparent"
+        border.color: Theme.shade
+        border.width: reach
+    }
+
     // Unlike mapToItem, this makes a binding follow every move of the item and of its ancestors.
     function offset(item: Item, axis: string): real {
         return item ? item[axis] + offset(item.parent, axis) : 0;
@@ -48,16 +58,13 @@ Item {
         onTriggered: spot.target = spot.findTarget(spot.Window.contentItem)
     }
     Blocker {}
-    // Its border is the shade, and its hollow the light.
-    Rectangle {
-        readonly property int reach: Theme.screenHeight + Theme.screenWidth
-
+    // The corners are shaded apart: the software renderer would paint a picture as large as a rounded shade.
+    Shade { anchors.fill: frame; reach: Theme.screenHeight }
+    Item {
         anchors.fill: frame
-        anchors.margins: -reach
-        radius: reach + Theme.margin
-        color: "transparent"
-        border.color: Theme.shade
-        border.width: reach
+        clip: true
+
+        Shade { anchors.fill: parent; reach: Theme.margin; radius: reach + Theme.margin }
     }
     Pressable {
         id: frame
