@@ -36,6 +36,7 @@ View {
                 text: page.child("txGoodsIntroduce").text || Lang.text("tx_ui_goodsIntro")
                 size: 15
                 quiet: true
+                horizontalAlignment: lineCount > 1 ? Text.AlignLeft : Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 Layout.minimumHeight: 64
             }

@@ -56,7 +56,7 @@ View {
                     implicitHeight: Theme.touch
                 }
             }
-            Tag { x: 8; y: 8; node: pack.node.child("txCornerMark"); color: Theme.accent; ink: "white" }
+            Tag { x: 5; y: 5; node: pack.node.child("txCornerMark"); color: Theme.accent; ink: "white" }
         }
     }
 }

@@ -91,13 +91,13 @@ View {
             BarButton { node: menu.child("btnStartStore"); emoji: "🛍️"; textKey: "tx_ui_store"; ink: Theme.lightInk }
         }
         Bubble {
-            x: 104
+            x: 96
             y: 714
-            width: 200
+            width: 338
             visible: menu.child("objScienceTreeGuid_out").visible
             textKey: "tx_ui_talentGuideMenu"
 
-            Pointer { x: -48; y: 36 }
+            Pointer { x: -40; y: 36 }
         }
     }
 }
