@@ -1,5 +1,7 @@
+#include "economy/industry/industry_controller.h"
 #include "economy/industry/industry_data.h"
 #include "economy/market/item_data.h"
+#include "economy/spending/payment_controller.h"
 #include "economy/spending/spending_tables.h"
 #include "family/partners/appointment_person.h"
 #include "talent_panel_test.h"
@@ -7,7 +9,12 @@
 namespace qianfan {
 namespace {
 
-using FamilyInfluenceTest = TalentPanelTest;
+class FamilyInfluenceTest : public TalentPanelTest {
+ protected:
+  void BuyAllSeventeen() {
+    for (const int cell : {0, 1, 2, 5, 4, 3, 6, 7, 8, 11, 10, 9, 12, 13, 14, 17, 16}) BuyInfluence(cell);
+  }
+};
 
 // Items 1001 and up, named 1, 2, ..., for a point each.
 std::string InfluenceTable(int items) {
@@ -52,7 +59,7 @@ TEST_F(FamilyInfluenceTest, ItemsGoInOrderOnceEachAndForMoreThanTheirCost) {
 TEST_F(FamilyInfluenceTest, WhatWasBoughtIsUnlockedInTheLivesOfALaterRun) {
   UseTable("FamilyInfluence_data", InfluenceTable(17));
   OpenUnlockedTab("tabInfluence", 18);
-  for (const int cell : {0, 1, 2, 5, 4, 3, 6, 7, 8, 11, 10, 9, 12, 13, 14, 17, 16}) BuyInfluence(cell);
+  BuyAllSeventeen();
   ReachTitle();
   const GameDataController& registry = Registry();
   const auto stillLocked = [&] {
@@ -71,6 +78,36 @@ TEST_F(FamilyInfluenceTest, WhatWasBoughtIsUnlockedInTheLivesOfALaterRun) {
   EXPECT_EQ(registry.itemMidDatas.size(), 8u) << "new goods wait to be selected";
   EXPECT_EQ(registry.allowCreateCompanyCount, 2);
   EXPECT_EQ(registry.allowCreateBallTeamCount, 2);
+}
+
+TEST_F(FamilyInfluenceTest, WhatIsBoughtBetweenTwoLivesIsOnOfferOnceInEachLaterOne) {
+  UseTable("FamilyInfluence_data", InfluenceTable(17));
+  StartInLife();
+  const GameDataController& registry = Registry();
+  const auto hiddenRows = [](const Node& list) { return std::ranges::count(list.children(), false, &Node::active); };
+  const auto missing = [&] {
+    const auto notOnceInLottery = [&](const Appointment_Person* partner) {
+      return std::ranges::count(registry.Appointment_FactRollPersons_Datas, partner) != 1;
+    };
+    return std::vector{hiddenRows(registry.m_IndustryController->m_IndustryTypes),
+                       hiddenRows(*registry.m_PaymentController->payment_Car.Find("rows")),
+                       hiddenRows(*registry.m_PaymentController->payment_DwellingHouse.Find("rows")),
+                       std::ranges::count_if(registry.Appointment_FamilyInfluencePersons_Datas, notOnceInLottery)};
+  };
+  for (const auto count : missing()) EXPECT_GT(count, 0);
+  Retire();
+  LeaveSettlement();
+
+  Profile().sciencePoint = 18;
+  Profile().tag_unlockFamilyInfluence = true;
+  Press("btnScienceTree");
+  Press("tabInfluence");
+  BuyAllSeventeen();
+  Press("close_Btn");
+  BeginLife();
+  for (int life = 0; life < 3; ++life, LiveAgain()) {
+    for (const auto count : missing()) EXPECT_EQ(count, 0) << "life " << life;
+  }
 }
 
 using GoodsSelectTest = TalentPanelTest;

@@ -171,6 +171,17 @@ TEST_F(ScienceTreeTest, TheGuideLocksTheMenuUntilItHasShownTheFirstTalent) {
   EXPECT_TRUE(CanPress("btnStart"));
 }
 
+TEST_F(ScienceTreeTest, TheStoreLeavesAGuideThatIsDueForLater) {
+  StartAtTitle();
+  TalentPanel().tag_showGuid = true;
+  Press("btnStartStore");
+  EXPECT_EQ(Top().name(), "StorePanel");
+  Press("close_Btn");
+  Press("close_Btn");
+  Press("btnScienceTree");
+  EXPECT_EQ(Top().name(), "ScienceTreeGuide");
+}
+
 TEST_F(ScienceTreeTest, TheIdleGuideDoesNotLockTheButtonThatThisOnePointsAt) {
   StartInLife();
   Profile().tag_scienceTreeGuid = Profile().tag_onHookGuid = false;

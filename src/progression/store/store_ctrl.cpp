@@ -40,7 +40,11 @@ void StoreCtrl::ShowStoreTalent() {
 void StoreCtrl::ShowStoreHeirloom() { OpenAt(TabType_OutLine::HeirloomTreasure); }
 
 void StoreCtrl::OpenWithTalentPanel() {
-  TalentPanel().Show();
+  // The store would cover the talent that the guide points at, so the guide waits for the panel's own button.
+  ScienceTreeController& panel = TalentPanel();
+  const bool guideDue = std::exchange(panel.tag_showGuid, false);
+  panel.Show();
+  panel.tag_showGuid = guideDue;
   Show();
 }
 

@@ -1,7 +1,7 @@
 #include "progression/talents/family_influence_special_event.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 
 #include "core/registry/game_data_controller.h"
 #include "economy/economy_tables.h"
@@ -17,6 +17,26 @@
 namespace qianfan {
 namespace {
 
+using Unlocks = FamilyInfluenceSpecialEvent;
+
+void UnlockGoods1001() { Unlocks::UnlockGoods(ItemName::Gouliang); }
+void UnlockIndustry1002() { Unlocks::UnlockIndustry(IndustryName::ZhiYaoChang); }
+void UnlockCar1003() { Unlocks::UnlockCar(1005); }
+void UnlockHouse1004() { Unlocks::UnlockHouse(1009); }
+void UnlockFere1005() { Unlocks::UnlockFere(3001); }
+void UnlockGoods1006() { Unlocks::UnlockGoods(ItemName::Baobao); }
+void UnlockIndustry1007() { Unlocks::UnlockIndustry(IndustryName::XinPianChang); }
+void UnlockCar1008() { Unlocks::UnlockCar(1003); }
+void UnlockHouse1009() { Unlocks::UnlockHouse(1005); }
+void UnlockFere1010() { Unlocks::UnlockFere(3002); }
+void UnlockCreateMoreCompany1011() { Unlocks::UnlockCreateMoreCompany(2); }
+void UnlockGoods1012() { Unlocks::UnlockGoods(ItemName::Wanju); }
+void UnlockIndustry1013() { Unlocks::UnlockIndustry(IndustryName::RenGongZhiNeng); }
+void UnlockCar1014() { Unlocks::UnlockCar(1001); }
+void UnlockHouse1015() { Unlocks::UnlockHouse(1001); }
+void UnlockCreateMoreBallTeam1016() { Unlocks::UnlockCreateMoreBallTeam(2); }
+void UnlockFere1017() { Unlocks::UnlockFere(3003); }
+
 template <class Row, class Key, class Field>
 void ShowFirstRow(std::vector<Row>& rows, Key key, Field field) {
   const auto row = std::ranges::find(rows, key, field);
@@ -26,27 +46,26 @@ void ShowFirstRow(std::vector<Row>& rows, Key key, Field field) {
 }  // namespace
 
 void FamilyInfluenceSpecialEvent::GetSpecialEvent(FamilyInfluenceItem& target) {
-  const std::map<int, void (*)()> effects{
-      {1001, [] { UnlockGoods(ItemName::Gouliang); }},
-      {1002, [] { UnlockIndustry(IndustryName::ZhiYaoChang); }},
-      {1003, [] { UnlockCar(1005); }},
-      {1004, [] { UnlockHouse(1009); }},
-      {1005, [] { UnlockFere(3001); }},
-      {1006, [] { UnlockGoods(ItemName::Baobao); }},
-      {1007, [] { UnlockIndustry(IndustryName::XinPianChang); }},
-      {1008, [] { UnlockCar(1003); }},
-      {1009, [] { UnlockHouse(1005); }},
-      {1010, [] { UnlockFere(3002); }},
-      {1011, [] { UnlockCreateMoreCompany(2); }},
-      {1012, [] { UnlockGoods(ItemName::Wanju); }},
-      {1013, [] { UnlockIndustry(IndustryName::RenGongZhiNeng); }},
-      {1014, [] { UnlockCar(1001); }},
-      {1015, [] { UnlockHouse(1001); }},
-      {1016, [] { UnlockCreateMoreBallTeam(2); }},
-      {1017, [] { UnlockFere(3003); }},
-  };
-  if (effects.contains(target.ID)) {
-    target.delSpecialEvent = effects.at(target.ID);
+  constexpr int kFirstId = 1001;
+  constexpr std::array kById{UnlockGoods1001,
+                             UnlockIndustry1002,
+                             UnlockCar1003,
+                             UnlockHouse1004,
+                             UnlockFere1005,
+                             UnlockGoods1006,
+                             UnlockIndustry1007,
+                             UnlockCar1008,
+                             UnlockHouse1009,
+                             UnlockFere1010,
+                             UnlockCreateMoreCompany1011,
+                             UnlockGoods1012,
+                             UnlockIndustry1013,
+                             UnlockCar1014,
+                             UnlockHouse1015,
+                             UnlockCreateMoreBallTeam1016,
+                             UnlockFere1017};
+  if (target.ID >= kFirstId && target.ID - kFirstId < std::ssize(kById)) {
+    target.delSpecialEvent = kById[target.ID - kFirstId];
   } else {
     target.delSpecialEvent = [ID = target.ID] { LogError(Format("不含有代号为 {0} 的家族势力方法", ID)); };
   }
@@ -72,8 +91,9 @@ void FamilyInfluenceSpecialEvent::UnlockHouse(int ID) {
 }
 
 void FamilyInfluenceSpecialEvent::UnlockFere(int ID) {
-  if (const auto* partner = Registry().Appointment_Persons_Datas.Find(ID))
+  if (const auto* partner = Registry().Appointment_Persons_Datas.Find(ID)) {
     (*partner)->tag_BelongFamilyInfluence = false;
+  }
 }
 
 void FamilyInfluenceSpecialEvent::UnlockCreateMoreCompany(int count) {
