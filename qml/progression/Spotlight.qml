@@ -18,16 +18,6 @@ Item {
     property alias textKey: words.textKey
     property alias textNode: words.textNode
 
-    // Its border is the shade, and its hollow the light.
-    component Shade: Rectangle {
-        required property int reach
-
-        anchors.margins: -reach
-        color: "transparent"
-        border.color: Theme.shade
-        border.width: reach
-    }
-
     // Unlike mapToItem, this makes a binding follow every move of the item and of its ancestors.
     function offset(item: Item, axis: string): real {
         return item ? item[axis] + offset(item.parent, axis) : 0;
@@ -58,13 +48,14 @@ Item {
         onTriggered: spot.target = spot.findTarget(spot.Window.contentItem)
     }
     Blocker {}
-    // The corners are shaded apart: the software renderer would paint a picture as large as a rounded shade.
-    Shade { anchors.fill: frame; reach: Theme.screenHeight }
-    Item {
+    // Its border is the shade, and its hollow the light, whose square corners end under the frame. To round them, the
+    // software renderer would paint a picture as large as the whole rectangle.
+    Rectangle {
         anchors.fill: frame
-        clip: true
-
-        Shade { anchors.fill: parent; reach: Theme.margin; radius: reach + Theme.margin }
+        anchors.margins: 3 - Theme.screenHeight
+        color: "transparent"
+        border.color: Theme.shade
+        border.width: Theme.screenHeight
     }
     Pressable {
         id: frame
@@ -79,10 +70,10 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: Theme.margin
+            radius: 10
             color: "transparent"
             border.color: Theme.gold
-            border.width: 3
+            border.width: 4
         }
         // At the foot of the screen there is no room for it under the frame.
         Pointer { x: frame.width * (frame.atFoot ? 0.75 : 0.5) - 8; y: frame.height - (frame.atFoot ? 42 : 10) }
