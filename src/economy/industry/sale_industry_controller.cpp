@@ -3,7 +3,7 @@
 #include "core/hints/game_hint_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
-#include "foundation/language/language_controller.h"
+#include "economy/market/sale_preview.h"
 
 namespace qianfan {
 
@@ -23,9 +23,7 @@ void SaleIndustryController::OnCountChanged(std::int64_t units) {
     total = RoundToLong(PriceOf(units) * (ThePlayer().sealIndustryUpRate + 100) / 100);
     gain = SatSub(total, RoundToLong(average * count));
   }
-  hint_UI.SetText(Tr("tx_code_saleIncome") + N0(gain));
-  hint_UI.SetLook(gain >= 0 ? "rise" : "fall");
-  hintTotal_UI.SetText(Tr("tx_code_saleGet") + N0(total));
+  ShowSalePreview(hint_UI, gain, hintTotal_UI, total);
 }
 
 void SaleIndustryController::OnClickSaleIndustry() {

@@ -5,6 +5,7 @@
 #include "core/hints/game_hint_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "economy/market/sale_preview.h"
 #include "economy/market/shop_controller.h"
 #include "foundation/language/language_controller.h"
 #include "platform/ads/ad_manager.h"
@@ -46,9 +47,7 @@ void SealController::Preview(std::int64_t units, Money cost) {
     total = RoundToLong(static_cast<double>(total) * (ThePlayer().sealItemUpRate + 100) / 100);
     gain = SatSub(total, cost);
   }
-  hint_UI.SetText(Tr("tx_code_saleIncome") + N0(gain));
-  hint_UI.SetLook(gain >= 0 ? "rise" : "fall");
-  hintTotal_UI.SetText(Tr("tx_code_saleGet") + N0(total));
+  ShowSalePreview(hint_UI, gain, hintTotal_UI, total);
   btn_doublePrice.SetActive(gain >= 1 && leftADTime > 0 && !GuidController::IsPending());
   txLeftADTime.SetText(Tr("tx_code_sealDoublePriceADTime", leftADTime, leftADTime_default));
 }
