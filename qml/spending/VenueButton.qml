@@ -22,7 +22,7 @@ Pressable {
         anchors.centerIn: parent
         spacing: 2
 
-        Emoji { anchors.horizontalCenter: parent.horizontalCenter; text: venue.emoji; size: 28 }
+        Emoji { anchors.horizontalCenter: parent.horizontalCenter; height: 34; text: venue.emoji; size: 28 }
         Label { anchors.horizontalCenter: parent.horizontalCenter; textKey: venue.textKey; bold: true; ink: Theme.lightInk }
     }
 }
