@@ -104,12 +104,26 @@ void VisitIndustries(Tour& tour) {
   tour.Press("close_Btn");
 }
 
+// The widest amounts that the trading views have to hold.
+void VisitAsTheRichest(Tour& tour) {
+  ThePlayer().money = 9'000'000'000'000'000'000;
+  tour.Press("m_IndustryTypes/0/openObj_UI");
+  tour.Shoot("richest-buy");
+  tour.Press("btnBuy");
+  tour.DismissAll();
+  tour.Shoot("richest");
+  tour.Press("m_IndustryTypes/0/btnSale");
+  tour.Shoot("richest-sell");
+  tour.Press("close_Btn");
+  tour.Press("btnCinema");
+  tour.Shoot("richest-cinema");
+}
+
 void VisitEconomy(Tour& tour) {
   tour.StartInLife();
   VisitMarket(tour);
   VisitIndustries(tour);
-  ThePlayer().money = 9'000'000'000'000'000'000;
-  tour.Shoot("richest");
+  VisitAsTheRichest(tour);
 }
 
 void VisitOldAge(Tour& tour) {

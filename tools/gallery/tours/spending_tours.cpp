@@ -69,6 +69,15 @@ void VisitDailyEvent(Tour& tour) {
   tour.Shoot("choice");
   tour.Press("btnYes");
   tour.Shoot("outcome");
+  tour.DismissAll();
+
+  constexpr int kWordiestEvent = 5031;
+  ThePlayer().money = 1'000'000;
+  Registry().m_UIController->dailyEventController->TestResult("reputation", kWordiestEvent, 0, 0);
+  Hints().ShowHintText();
+  tour.Shoot("long-choice");
+  tour.Press("btnYes");
+  tour.Shoot("long-outcome");
 }
 
 const bool kSpendingTours = Tour::Add("spending", VisitSpending) && Tour::Add("event", VisitDailyEvent);
