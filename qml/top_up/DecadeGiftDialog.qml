@@ -6,11 +6,12 @@ GameDialog {
 
     emoji: "🎂"
     closable: false
-    confirmNode: child("objBtnNoAD")
+    // In the first life the doubling is free, and the only choice.
+    confirmNode: child("objBtnNoAD").visible ? child("objBtnNoAD") : child("btnDouble")
     dismissNode: confirmNode
-    buttons: QuietButton { node: dialog.confirmNode; textKey: "tx_ui_accept" }
 
     Paragraph { node: dialog.child("txAddMoney"); size: 17; Layout.bottomMargin: Theme.gap }
     AdButton { node: dialog.child("btnDouble"); textKey: "tx_ui_claimDouble" }
     DiamondButton { node: dialog.child("btnDiamond"); textKey: "tx_ui_claimDouble" }
+    QuietButton { node: dialog.child("objBtnNoAD"); textKey: "tx_ui_accept" }
 }
