@@ -107,6 +107,18 @@ TEST_F(IdleAwayTest, DiamondsTripleTheOfferAndItIsPaidOnce) {
   EXPECT_EQ(Profile().diamond, 15);
 }
 
+TEST_F(IdleAwayTest, AVideoTriplesTheOfferAndASkippedOneLeavesItOpen) {
+  StartWithManagedStall();
+  Minimise(10'000);
+  Press("btnAD");
+  Press("btnSkip");
+  Run(1);
+  Press("IdleOfflineDialog/btnAD");
+  WatchAd();
+  EXPECT_NEAR(Stage().income, 30'000, 50);
+  EXPECT_FALSE(Shows("IdleOfflineDialog"));
+}
+
 TEST_F(IdleAwayTest, MultiplierTimeCoversOnlyItsOwnPartOfAnAbsence) {
   StartWithManagedStall();
   BuyMultiplierTime();
