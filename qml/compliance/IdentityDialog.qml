@@ -5,6 +5,8 @@ import "../controls"
 GameDialog {
     id: dialog
 
+    readonly property bool waiting: child("loading_obj").visible
+
     emoji: "🪪"
     titleKey: "tx_ui_antiTitle"
     closable: false
@@ -12,7 +14,8 @@ GameDialog {
     firstFocus: nameField.editor
     buttons: PrimaryButton {
         node: dialog.confirmNode
-        textKey: dialog.child("loading_obj").visible ? "tx_ui_antiWaiting" : "tx_ui_antiSubmit"
+        textKey: dialog.waiting ? "tx_ui_antiWaiting" : "tx_ui_antiSubmit"
+        ink: dialog.waiting ? Theme.ink : "white"
     }
 
     Paragraph { textKey: "tx_ui_antiWhy"; size: 14; quiet: true }

@@ -2,6 +2,6 @@
 PrimaryButton {
     readonly property bool free: node.look === "free"
 
-    emoji: free ? "🎁" : "🎬"
+    emoji: free ? "🎁" : "▶️"
     face: free ? Theme.accent : Theme.dusk
 }

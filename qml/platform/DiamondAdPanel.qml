@@ -6,7 +6,7 @@ GameDialog {
 
     readonly property bool won: child("objScienceHit").visible
 
-    emoji: won ? "💎" : "🎬"
+    emoji: won ? "💎" : "📺"
     titleKey: won ? "tx_ui_adDiamonds" : ""
     closable: false
     confirmNode: child("btnOk")

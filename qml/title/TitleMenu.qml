@@ -32,7 +32,7 @@ View {
             width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
 
-            PillButton { node: menu.child("btnWatchADGetTalent"); emoji: "🎬"; text: "💎 " + node.text }
+            PillButton { node: menu.child("btnWatchADGetTalent"); emoji: "▶️"; text: "💎 " + node.text }
             Label { node: menu.child("txWatchADGetSciencePointLeftTime"); size: Theme.small; ink: Theme.quietLightInk }
             Spacer {}
             PillButton { node: menu.child("btnRecommendGame"); emoji: "🎮" }
