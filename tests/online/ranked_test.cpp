@@ -167,6 +167,9 @@ TEST_F(RankedTest, ThePlaceIsScoredInTheTierHeldBefore) {
     for (const std::string sound : {"QualifyingLvDown", "QualifyingSmallLvUp", "QualifyingBigLvUp"}) {
       EXPECT_EQ(std::ranges::count(audio.played, sound), match.sound && sound == match.sound) << sound;
     }
+    const bool topTier = match.after == 433;
+    EXPECT_EQ(Shows("points/slider"), !topTier);
+    EXPECT_EQ(TextOf("txPoints") == "王者 3", topTier);
     Leave();
   }
   EXPECT_EQ(Profile().Wangzhe, 1);

@@ -1,6 +1,5 @@
 #include "online/match/qualifying_settlement_level_msg.h"
 
-#include <cmath>
 #include <utility>
 
 #include "core/hints/game_hint_controller.h"
@@ -69,13 +68,8 @@ Task QualifyingSettlementLevelMsg::SetNumByAdding(const QualifyingSmallLevel* fo
 }
 
 Task QualifyingSettlementLevelMsg::Count(const QualifyingSmallLevel* level, int from, int to, float seconds) {
-  const int steps = from == to ? 0 : RoundToInt(seconds / kFixedStep);
   Sound().PlayQualifyingLvSlider(true);
-  for (int step = 0; step < steps; ++step) {
-    points.Set(*level, static_cast<float>(std::lerp(from, to, static_cast<double>(step) / steps)));
-    co_await NextFixedStep();
-  }
-  points.Set(*level, static_cast<float>(to));
+  co_await points.Count(level, from, to, seconds);
   Sound().PlayQualifyingLvSlider(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/task.h"
 #include "engine/scene/widgets.h"
 
 namespace qianfan {
@@ -28,6 +29,8 @@ class GradeBar : public Node {
   explicit GradeBar(Node* parent) : Node(parent, "points") {}
 
   void Set(const QualifyingSmallLevel& grade, float points);
+  // Counts from one number of points to another.
+  Task Count(const QualifyingSmallLevel* grade, int from, int to, float seconds);
 
  private:
   ui::Progress slider{this, "slider"};
