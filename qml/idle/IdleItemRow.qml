@@ -10,6 +10,7 @@ Rectangle {
     id: row
 
     required property NodeRef node
+    required property int index
     readonly property bool bought: node.child("objBought").visible
     readonly property NodeRef income: node.child("txIncome")
 
@@ -35,6 +36,7 @@ Rectangle {
             quiet: true
         }
         PrimaryButton {
+            objectName: "idleUnlock" + row.index
             x: parent.width - width - 10
             y: 16
             implicitWidth: 140
@@ -133,8 +135,10 @@ Rectangle {
                     id: slot
 
                     required node
+                    required property int index
                     readonly property bool filled: node.text !== ""
 
+                    objectName: `idleSlot${row.index}.${index}`
                     width: 74
                     height: 28
 
@@ -158,7 +162,12 @@ Rectangle {
                 }
             }
         }
-        IdleBuyButton { x: parent.width - width - 10; y: 24; node: row.node.child("btnUpgrade") }
+        IdleBuyButton {
+            objectName: "idleUpgrade" + row.index
+            x: parent.width - width - 10
+            y: 24
+            node: row.node.child("btnUpgrade")
+        }
         IdleSparks { x: icon.x + icon.size / 2; y: icon.y + icon.size / 2; node: row.node.child("aniLvChange") }
     }
 }

@@ -5,14 +5,13 @@ import QtQuick.Layouts
 import Qianfan
 import "../controls"
 
-// IdleGuide.qml frames some of these buttons by their places.
 View {
     id: screen
 
     component Factor: Label {
         size: Theme.small
         ink: Theme.quietLightInk
-        Layout.maximumWidth: 110
+        Layout.maximumWidth: 130
     }
 
     dismissNode: child("close_Btn")
@@ -77,7 +76,7 @@ View {
             Factor { node: screen.child("txQualifyingAddition") }
             Factor { node: screen.child("txAchievementAddition") }
             Spacer {}
-            PillButton { node: screen.child("btnUpgradeStepping"); color: Theme.dusk; implicitWidth: 72 }
+            PillButton { node: screen.child("btnUpgradeStepping"); textKey: "tx_ui_idleStepping"; color: Theme.dusk }
         }
     }
     RowList {
@@ -112,6 +111,7 @@ View {
             Pressable {
                 id: boost
 
+                objectName: "idleBoost"
                 node: screen.child("btnMulTime")
                 implicitHeight: 64
                 Layout.fillWidth: true
@@ -129,13 +129,7 @@ View {
             }
             BarButton { node: screen.child("btnSolo"); emoji: "📈"; textKey: "tx_ui_idleUpgrades" }
             BarButton { node: screen.child("btnTargetTime"); emoji: "⏳"; textKey: "tx_ui_idleAdvance" }
-            BarButton {
-                id: entrust
-
-                node: screen.child("btnEntrust")
-                emoji: node.selected ? "🌟" : "🌑"
-                textKey: "tx_ui_idleEntrust"
-            }
+            BarButton { id: entrust; node: screen.child("btnEntrust"); emoji: "🌟"; textKey: "tx_ui_idleEntrust" }
             Item {
                 visible: !entrust.node.visible
                 opacity: 0.45

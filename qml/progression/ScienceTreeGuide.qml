@@ -8,5 +8,5 @@ View {
     confirmNode: child("btnGuid")
     dismissNode: confirmNode
 
-    Spotlight { node: guide.confirmNode; targetName: "scienceLeaf"; textKey: "tx_ui_talentGuideLeaf" }
+    Spotlight { buttonNode: guide.confirmNode; targetName: "scienceLeaf"; textKey: "tx_ui_talentGuideLeaf" }
 }

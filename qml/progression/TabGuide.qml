@@ -15,8 +15,8 @@ View {
     confirmNode: child(child("objTalk").visible ? "objTalk" : child("btnStep_RD").visible ? "btnStep_RD" : "btnStep_LU")
     dismissNode: confirmNode
 
-    Spotlight { node: guide.child("btnStep_RD"); targetName: guide.targets[0]; textNode: guide.words }
-    Spotlight { node: guide.child("btnStep_LU"); targetName: guide.targets[1]; textNode: guide.words }
+    Spotlight { buttonNode: guide.child("btnStep_RD"); targetName: guide.targets[0]; textNode: guide.words }
+    Spotlight { buttonNode: guide.child("btnStep_LU"); targetName: guide.targets[1]; textNode: guide.words }
     Pressable {
         anchors.fill: parent
         node: guide.child("objTalk")

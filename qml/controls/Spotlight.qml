@@ -1,12 +1,11 @@
 import QtQuick
 import Qianfan
-import "../controls"
 
 // A guide's step: it dims the screen but for one button, points at it and says a few words below.
 Item {
     id: spot
 
-    required property NodeRef node
+    required property NodeRef buttonNode
     // The objectName of the item to light; of several that are shown, the first.
     required property string targetName
     property Item target
@@ -17,6 +16,7 @@ Item {
         : Qt.rect((width - Theme.touch) / 2, (height - Theme.touch) / 2, Theme.touch, Theme.touch)
     property alias textKey: words.textKey
     property alias textNode: words.textNode
+    property alias wordsWidth: words.width
 
     // Unlike mapToItem, this makes a binding follow every move of the item and of its ancestors.
     function offset(item: Item, axis: string): real {
@@ -36,8 +36,9 @@ Item {
     }
 
     anchors.fill: parent
-    visible: node.visible
+    visible: buttonNode.visible
     onVisibleChanged: target = null
+    onTargetNameChanged: target = null
 
     // The target's page may be loaded after the step is shown.
     Timer {
@@ -62,7 +63,7 @@ Item {
 
         readonly property bool atFoot: y + height > spot.height - Theme.touch
 
-        node: spot.node
+        node: spot.buttonNode
         x: spot.place.x - 4
         y: spot.place.y - 4
         width: spot.place.width + 8
