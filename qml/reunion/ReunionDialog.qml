@@ -94,6 +94,7 @@ GameDialog {
             Paragraph { node: dialog.verdict; size: 17; lineHeight: 1.25 }
         }
     }
+    Paragraph { textKey: "tx_ui_reunionNote"; size: Theme.small; quiet: true }
     Heading {
         node: dialog.child("txContentResult")
         size: 26

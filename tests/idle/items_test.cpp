@@ -169,7 +169,7 @@ TEST_F(IdleItemsTest, MoneyStopsAtTheLargestDoubleAndTheProfileStaysReadable) {
 }
 
 TEST_F(IdleItemsTest, AnItemOfNoStageAndAnUnknownPartnerAreLoggedAndSkipped) {
-  UseTable("OnHookItem_data", "header\n1,Lost,12,2,1,1,1,2,idle_coin,1\n2,Kept,1,2,1,1,1,2,idle_coin,1");
+  UseTable("OnHookItem_data", "header\n1,Lost,12,2,1,1,1,2,idle_guide,1\n2,Kept,1,2,1,1,1,2,idle_guide,1");
   UseTable("OnHookCheckPoint_data", "header\n1,1,Home,1,0,0,0,idle_stage_1,0,0,0,9999,home");
   StartIdling();
   EXPECT_EQ(log.TakeErrors().size(), 2);
