@@ -64,9 +64,9 @@ Item {
         readonly property bool atFoot: y + height > spot.height - Theme.touch
 
         node: spot.buttonNode
-        x: spot.place.x - 4
+        x: Math.max(0, spot.place.x - 4)
         y: spot.place.y - 4
-        width: spot.place.width + 8
+        width: spot.place.right + 4 - x
         height: spot.place.height + 8
 
         Rectangle {
