@@ -13,7 +13,7 @@ Card {
     RowLayout {
         spacing: 12
 
-        IconTile { node: details.node.child("imgIcon"); size: 72 }
+        IconTile { node: details.node.child("imgIcon"); size: 72; Layout.alignment: Qt.AlignTop }
         ColumnLayout {
             spacing: 2
 

@@ -50,7 +50,7 @@ void HeirloomSpecialEvent::ActEveryYearEvent() {
   player.Earn(GetPropertyValue<Money>(*data, Cash));
   player.ChangeHealth(GetPropertyValue<int>(*data, Health));
   player.ChangeReputation(GetPropertyValue<int>(*data, Reputation));
-  ThePlayer().GrantPackRoom(GetPropertyValue<int>(*data, Room));
+  player.GrantPackRoom(GetPropertyValue<int>(*data, Room));
 }
 
 void HeirloomSpecialEvent::TreasureTime() {
@@ -103,6 +103,7 @@ void HeirloomSpecialEvent::HeirloomSkill_1006() {
     const bool lucky = RollSkill() <= kBoomChance;
     if (!lucky || !industry.tag_show || row->m_State != IndustryState::open) continue;
     industry.currentPrice *= kBoomFactor;
+    if (industry.m_IndustryName == IndustryName::Null) return;
     industries.UpdateIndustryUIOnlyText(industry.m_IndustryName, industry.currentPrice);
     if (!std::exchange(announced, true)) QueueSkillHint();
   }

@@ -64,6 +64,10 @@ void CarryHeirloom(Tour& tour) {
   Hints().ShowOtherInformEventHint("", true, true, false, HintType_Other::TreasureSkill_RagingStorm);
   Hints().ShowHintText();
   tour.Shoot("sell-all");
+  ThePlayer().m_Items.front().perPrice = 1'000'000'000'000'000'000;
+  Hints().ShowOtherInformEventHint("", true, true, false, HintType_Other::TreasureSkill_RagingStorm);
+  Hints().ShowHintText();
+  tour.Shoot("sell-all-widest");
 }
 
 void VisitHeirlooms(Tour& tour) {
