@@ -6,7 +6,8 @@ GameDialog {
     emoji: "🏥"
     titleKey: "tx_ui_recoveryTitle"
     closable: false
-    dismissNode: child("btnOk")
+    confirmNode: child("btnOk")
+    dismissNode: confirmNode
     buttons: [
         QuietButton { node: dialog.dismissNode; textKey: "tx_ui_recoveryRest" },
         AdButton { node: dialog.child("btnAD"); textKey: free ? "tx_ui_recoveryFree" : "tx_ui_recoveryNow" }
