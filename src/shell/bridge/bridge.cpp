@@ -11,6 +11,12 @@
 #include "shell/bridge/node_ref.h"
 
 namespace qianfan {
+namespace {
+
+// A view opens faster the second time, but all of them together would double the game's memory.
+constexpr std::size_t kHiddenViewsKept = 6;
+
+}  // namespace
 
 Bridge::Bridge(const QString& qmlFolder) {
   for (QDirIterator files(qmlFolder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
@@ -24,6 +30,7 @@ Bridge::~Bridge() { alive_.reset(); }
 void Bridge::SetScene(Scene* scene) {
   scene_ = scene;
   surfaces_.Assign({});
+  lastSeen_.clear();
   Publish();
 }
 
@@ -61,6 +68,13 @@ bool Bridge::Restack(const std::vector<Surface*>& visible) {
   for (Surface* surface : visible) {
     const std::shared_ptr<NodeRef> ref = RefTo(surface);
     if (std::ranges::find(known, ref) == known.end()) known.push_back(ref);
+    std::erase(lastSeen_, ref);
+    lastSeen_.push_back(ref);
+  }
+  while (lastSeen_.size() > visible.size() + kHiddenViewsKept) {
+    lastSeen_.front()->SetStacking(-1, false);
+    std::erase(known, lastSeen_.front());
+    lastSeen_.erase(lastSeen_.begin());
   }
   surfaces_.Assign(known);
 

@@ -25,7 +25,7 @@ class Bridge : public QObject {
   void SetScene(Scene* scene);
   // Returns whether anything that can be seen has changed.
   bool Publish();
-  // Every surface that has been shown so far.
+  // The surfaces whose views are loaded: those that can be seen, and a few that were.
   NodeList& surfaces() { return surfaces_; }
 
   std::shared_ptr<NodeRef> RefTo(Node* node);
@@ -48,6 +48,7 @@ class Bridge : public QObject {
   std::unordered_map<const Node*, std::shared_ptr<NodeRef>> refs_;
   std::vector<std::shared_ptr<NodeRef>> changed_;
   NodeList surfaces_;
+  NodeList::Rows lastSeen_;  // the same surfaces, from the one seen longest ago
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
