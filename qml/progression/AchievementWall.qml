@@ -1,5 +1,7 @@
 pragma ComponentBehavior: Bound
 
+import QtQuick
+import QtQuick.Layouts
 import "../controls"
 
 GamePage {
@@ -11,20 +13,30 @@ GamePage {
         StatRow { node: page.child("txUnlocked"); textKey: "tx_ui_achievementsUnlocked" }
         ProgressBar { node: page.child("barUnlocked") }
     }
-    TileGrid {
+    // Only the badges in view are made.
+    GridView {
         id: wall
 
-        node: page.child("badges")
-        columns: 4
+        model: page.child("badges").rows
+        cellWidth: Math.floor(width / 4)
+        cellHeight: 100 + Theme.gap
+        clip: true
+        cacheBuffer: 0
+        boundsBehavior: Flickable.StopAtBounds
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.rightMargin: -Theme.gap
         delegate: TileButton {
             required node
 
-            width: wall.tileWidth
-            height: 100
+            width: wall.cellWidth - Theme.gap
+            height: wall.cellHeight - Theme.gap
             iconNode: node.child("imgIcon")
             nameNode: node.child("txName")
             iconSize: 56
             highlighted: !iconNode.grey
         }
+
+        ScrollMark { list: wall }
     }
 }
