@@ -6,6 +6,7 @@
 
 #include "core/hints/game_hint_controller.h"
 #include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
 #include "driver/driver.h"
 #include "engine/host/sqlite_store.h"
 #include "family/children/child_controller.h"

@@ -7,6 +7,7 @@
 
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "foundation/profile/player_prfs_tools.h"
 #include "online/match/qualifying_msg_controller.h"
 #include "online/ranked/qualifying_controller.h"
 #include "progression/heirlooms/heirloom_treasure.h"

@@ -1,5 +1,6 @@
 #include "core/hints/game_hint_controller.h"
 #include "core/hints/main_hint_controller.h"
+#include "engine/base/format.h"
 #include "family/children/child_controller.h"
 #include "family/partners/appointment_controller.h"
 #include "family/partners/knapsack_show_fere.h"
