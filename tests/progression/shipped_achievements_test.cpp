@@ -6,6 +6,7 @@
 #include "company/ball_team/ball_team_data.h"
 #include "company/film/box_office.h"
 #include "core/hints/game_hint_controller.h"
+#include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
 #include "core/registry/game_process_data.h"
 #include "driver/driver.h"
