@@ -31,9 +31,9 @@ Window {
         clip: true
         focus: true
 
-        Keys.onReturnPressed: topView?.confirm()
-        Keys.onEnterPressed: topView?.confirm()
-        Keys.onEscapePressed: topView?.dismiss()
+        Keys.onReturnPressed: event => topView?.confirm(event.isAutoRepeat)
+        Keys.onEnterPressed: event => topView?.confirm(event.isAutoRepeat)
+        Keys.onEscapePressed: event => topView?.dismiss(event.isAutoRepeat)
 
         Repeater {
             model: window.surfaces

@@ -13,10 +13,11 @@ Item {
     function child(path: string): NodeRef {
         return node.child(path);
     }
-    function confirm() {
-        confirmNode?.press();
+    // Enter and Esc, perhaps held down.
+    function confirm(repeat: bool) {
+        confirmNode?.pressByKey(repeat);
     }
-    function dismiss() {
-        dismissNode?.press();
+    function dismiss(repeat: bool) {
+        dismissNode?.pressByKey(repeat);
     }
 }

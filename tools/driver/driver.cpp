@@ -207,6 +207,13 @@ bool Driver::Press(ui::Button& button) {
   return button.Press();
 }
 
+bool Driver::HitKey(std::string_view path, bool repeat) {
+  auto* button = Usable<ui::Button>(path);
+  if (!button) return false;
+  Pressed(*button);
+  return game_->scene().PressByKey(*button, repeat);
+}
+
 void Driver::Type(std::string_view path, std::string_view text) {
   auto* input = Usable<ui::Input>(path);
   if (input && input->Type(text)) input->EndEdit();

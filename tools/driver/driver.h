@@ -85,6 +85,8 @@ class Driver {
   void Drag(std::string_view path, std::int64_t value);
   // Only says whether a player could.
   bool Press(ui::Button& button);
+  // Enter or Esc, as the window turns it into a press of that button, which must be shown. Says whether it reached it.
+  bool HitKey(std::string_view path, bool repeat = false);
 
   // The usual ways through the game.
   // On a first start, agrees to the terms and gives the made-up identity.

@@ -4,6 +4,7 @@
 #include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <algorithm>
 #include <set>
@@ -179,9 +180,15 @@ void WindowDriver::Compose(const std::string& text) {
   Settle();
 }
 
-void WindowDriver::Hit(Key key) {
+void WindowDriver::Hit(Key key, bool repeat) {
   Settle();
-  QTest::keyClick(&window_->window(), key == Key::kEnter ? Qt::Key_Return : Qt::Key_Escape);
+  const Qt::Key code = key == Key::kEnter ? Qt::Key_Return : Qt::Key_Escape;
+  if (repeat) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, {}, true);
+    QCoreApplication::sendEvent(&window_->window(), &press);
+  } else {
+    QTest::keyClick(&window_->window(), code);
+  }
   Settle();
 }
 

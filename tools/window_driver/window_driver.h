@@ -41,10 +41,11 @@ class WindowDriver : public Driver {
   // Logs an error for each shown widget that nothing draws and each text key on the screen.
   void CheckDrawing();
 
-  // Real events: a click on whatever draws the node, text through the input method, a key.
+  // Real events: a click on whatever draws the node, text through the input method, a key, or the repeat of one
+  // that is held down.
   void Click(std::string_view path);
   void Compose(const std::string& text);
-  void Hit(Key key);
+  void Hit(Key key, bool repeat = false);
 
  private:
   void GameChanged(Game* game) override;

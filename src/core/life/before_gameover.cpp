@@ -11,6 +11,7 @@
 namespace qianfan {
 
 void BeforeGameover::OnCreate() {
+  btnRetire.SetWeighty();
   Ads().Connect(AdKind::kDelayRetired, [this] {
     Hide();
     ThePlayer().AddMaxYear(UIController::kExtraYears);

@@ -34,6 +34,7 @@ void UIController::OnCreate() {
   m_moneyChangeAni.Define("moneyChange", 0.3f);
   ChallengeAnimation.Define("Challenge_Button", 0.6f);
   for (ui::Button* button : {&btnNextYear, &btnAheadRetired, &btnCinema}) ButtonController::_instance->Add(*button);
+  btnNextYear.SetWeighty();
 }
 
 Task UIController::Wire() {

@@ -101,6 +101,7 @@ void ReportScore() {
 }  // namespace
 
 void GameOverUIController::OnCreate() {
+  Ok_Button.SetWeighty();
   Share_Button.SetAction(Click([] { Sharing().Share_Over(); }));
   Sharing().targets.gameover.beforeShare = [this] { BeforeShare(); };
   Sharing().targets.gameover.afterShare = [this] { AfterShare(); };

@@ -31,6 +31,8 @@ GameStrartController::GameStrartController(Node* parent) : Screen(parent, "Title
 }
 
 void GameStrartController::OnCreate() {
+  btnStart.SetWeighty();
+  btnStart_qualifying.SetWeighty();
   objRewriteName.SetLook("rename");
   btnTop.SetAction(Click([this] { Open(*TopControllerForMenu::instance); }));
   btnAchievement.SetAction(Click([this] { Open(*Registry().m_AchievementShow); }));

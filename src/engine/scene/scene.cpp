@@ -1,10 +1,13 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/surface.h"
+#include "engine/scene/widgets.h"
 
 namespace qianfan {
 
@@ -17,6 +20,7 @@ void Scene::ForEachLive(Action action) {
 }
 
 void Scene::Tick(double seconds) {
+  NoteTop();
   const Scheduler::Time end = scheduler_.now() + Scheduler::FromSeconds(seconds);
   frameTime_ = static_cast<float>(seconds);
   scheduler_.BeginFrame();
@@ -29,6 +33,7 @@ void Scene::Tick(double seconds) {
   });
   scheduler_.EndFrame();
   DeleteDoomed();
+  NoteTop();
 }
 
 void Scene::RunFirstFrames() {
@@ -72,6 +77,22 @@ void Scene::Pause(bool paused) {
 
 void Scene::Quit() {
   ForEachLive([](Component& component) { component.OnQuit(); });
+}
+
+void Scene::NoteTop() {
+  const std::vector<Surface*> stack = VisibleSurfaces();
+  const auto top = std::find_if(stack.rbegin(), stack.rend(), std::mem_fn(&Surface::modal));
+  const Surface* const now = top == stack.rend() ? nullptr : *top;
+  if (std::exchange(top_, now) != now) topSince_ = time();
+}
+
+bool Scene::PressByKey(ui::Button& button, bool repeat) {
+  NoteTop();
+  const double now = time();
+  const bool calm = !repeat && now - lastKey_ >= kKeyCalmSeconds && now - topSince_ >= kKeyCalmSeconds;
+  lastKey_ = now;
+  if (button.weighty() && !calm) return false;
+  return button.Press();
 }
 
 double Scene::time() const { return std::chrono::duration<double>(scheduler_.now()).count(); }

@@ -8,6 +8,9 @@
 namespace qianfan {
 
 class Component;
+namespace ui {
+class Button;
+}
 
 // The tree of nodes, and the passing of time for it.
 class Scene {
@@ -32,6 +35,12 @@ class Scene {
   std::vector<Surface*> VisibleSurfaces() const;
   const std::vector<Surface*>& surfaces() const { return surfaces_; }
 
+  // Enter or Esc, which the window turns into a press of a button on the top surface. Returns whether it pressed it.
+  // A weighty button is only reached by a key that the player means: one held down repeats, and one that comes within
+  // kKeyCalmSeconds of another key, or of a change of what is on top, was meant for what was there before.
+  bool PressByKey(ui::Button& button, bool repeat);
+  static constexpr double kKeyCalmSeconds = 0.7;
+
  private:
   friend class Node;
   friend class Component;
@@ -42,6 +51,7 @@ class Scene {
   void RunFirstFrames();
   void RunFixedStepsUntil(Scheduler::Time end);
   void DeleteDoomed();
+  void NoteTop();
 
   Scheduler scheduler_;
   std::vector<Component*> components_;
@@ -49,6 +59,9 @@ class Scene {
   std::vector<Node*> doomed_;
   long openings_ = 0;
   float frameTime_ = 0;
+  const Surface* top_ = nullptr;
+  double topSince_ = 0;
+  double lastKey_ = -kKeyCalmSeconds;
   Node root_;  // last, so that the nodes go before the lists that they sign off from
 };
 

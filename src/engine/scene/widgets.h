@@ -116,6 +116,10 @@ class Button : public Control {
   // The pointer is down on it, and it can still be used: a long press lasts while this holds.
   bool held() const { return down_ && usable(); }
 
+  // It passes a year, or ends or begins a life, so that a key which the player may not mean must not reach it.
+  bool weighty() const { return weighty_; }
+  void SetWeighty() { weighty_ = true; }
+
   Signal<> onClick;
   Signal<> onPointerDown;
   Signal<> onPointerUp;
@@ -123,6 +127,7 @@ class Button : public Control {
  private:
   std::string label_;
   bool down_ = false;
+  bool weighty_ = false;
 };
 
 // A button that flips `selected`.

@@ -10,7 +10,7 @@ namespace qianfan {
 // A ranked match: the player and seven simulated rivals, and the panel that ranks them.
 class QualifyingMsgController : public Popup {
  public:
-  explicit QualifyingMsgController(Node* parent) : Popup(parent, "RivalsDialog") {}
+  explicit QualifyingMsgController(Node* parent) : Popup(parent, "RivalsDialog") { btnNextYear.SetWeighty(); }
 
   // Draws the rivals of a new life.
   void Init();

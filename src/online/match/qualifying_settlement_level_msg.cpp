@@ -33,6 +33,7 @@ QualifyingSettlementLevelMsg::QualifyingSettlementLevelMsg(Node* parent, ui::Act
     : Screen(parent, "RankedGradeScreen"),
       btnShare(this, "btnShare", Click([] { Sharing().Share_UpGrade(); })),
       Ok_Button(this, "Ok_Button", Click(std::move(leave))) {
+  Ok_Button.SetWeighty();
   for (const char* clip : {"LvDown", "SmallLvUp", "BigLvUp"}) {
     ani.Define(clip, kLevelChangeSeconds, [this] { PlayAniOver(); });
   }

@@ -8,7 +8,7 @@ namespace qianfan {
 // The lobby of the ranked season: the player's grade, the rules, and the way into a match.
 class RankedTab : public Page {
  public:
-  explicit RankedTab(Node* parent) : Page(parent, "RankedTab") {}
+  explicit RankedTab(Node* parent) : Page(parent, "RankedTab") { btnMatch.SetWeighty(); }
 
   void ShowExplanation();
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/surface.h"
 #include "engine/scene/widgets.h"
 #include "shell/bridge/bridge.h"
@@ -55,6 +56,10 @@ NodeRef* NodeRef::child(const QString& path) {
 }
 
 void NodeRef::press() { Work<ui::Button>(std::mem_fn(&ui::Button::Press)); }
+
+void NodeRef::pressByKey(bool repeat) {
+  Work<ui::Button>([repeat](ui::Button& button) { button.scene().PressByKey(button, repeat); });
+}
 
 void NodeRef::pointerDown() { Work<ui::Button>(std::mem_fn(&ui::Button::PointerDown)); }
 

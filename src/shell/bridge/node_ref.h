@@ -65,6 +65,8 @@ class NodeRef : public QObject, public NodeObserver, public std::enable_shared_f
 
   // The player's side.
   Q_INVOKABLE void press();
+  // For Enter and Esc, which do not reach a weighty button unless the player means them.
+  Q_INVOKABLE void pressByKey(bool repeat);
   Q_INVOKABLE void pointerDown();
   Q_INVOKABLE void pointerUp();
   Q_INVOKABLE void drag(double fraction);

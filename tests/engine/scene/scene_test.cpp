@@ -181,5 +181,49 @@ TEST_F(SceneTest, ReplayingAClipDropsItsEarlierEnd) {
   EXPECT_EQ(animator.clip(), "");
 }
 
+TEST_F(SceneTest, AKeyReachesAWeightyButtonOnlyWhenThePlayerMeansIt) {
+  constexpr double kCalm = Scene::kKeyCalmSeconds;
+  auto& weighty = screen.Create<ui::Button>("weighty", [this] { ++count; });
+  weighty.SetWeighty();
+  auto& dialog = scene.root().Create<PressProbe>("dialog");
+  dialog.button.SetAction([&dialog] { dialog.Hide(); });
+  scene.Tick(kCalm);
+
+  EXPECT_FALSE(scene.PressByKey(weighty, true)) << "a repeat";
+  scene.Tick(kCalm);
+  EXPECT_TRUE(scene.PressByKey(weighty, false));
+  EXPECT_FALSE(scene.PressByKey(weighty, false)) << "a second key at once";
+  scene.Tick(kCalm / 2);
+  EXPECT_FALSE(scene.PressByKey(weighty, false)) << "a third key soon after the second, which did nothing";
+  scene.Tick(kCalm);
+  EXPECT_TRUE(scene.PressByKey(weighty, false));
+  EXPECT_EQ(count, 2);
+
+  dialog.Show();
+  scene.Tick(kCalm);
+  EXPECT_TRUE(scene.PressByKey(dialog.button, false)) << "a key that closes a dialog";
+  scene.Tick(kCalm);
+  dialog.Show();
+  scene.Tick(kCalm);
+  EXPECT_TRUE(dialog.button.Press()) << "a click that closes it, with no frame before the key";
+  EXPECT_FALSE(scene.PressByKey(weighty, false));
+  dialog.Show();
+  scene.Tick(kCalm);
+  dialog.Hide();
+  scene.Tick(kCalm / 2);
+  EXPECT_FALSE(scene.PressByKey(weighty, false)) << "soon after it went by itself";
+  dialog.Show();
+  scene.Tick(kCalm);
+  dialog.Hide();
+  scene.Tick(kCalm);
+  EXPECT_TRUE(scene.PressByKey(weighty, false)) << "long after";
+  EXPECT_EQ(count, 3);
+
+  auto& plain = screen.Create<ui::Button>("plain", [this] { ++count; });
+  EXPECT_TRUE(scene.PressByKey(plain, true)) << "keys reach other buttons as ever";
+  EXPECT_TRUE(scene.PressByKey(plain, false));
+  EXPECT_EQ(count, 5);
+}
+
 }  // namespace
 }  // namespace qianfan

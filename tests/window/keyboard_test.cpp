@@ -1,0 +1,42 @@
+#include "core/registry/game_data_controller.h"
+#include "window_test.h"
+
+namespace qianfan {
+namespace {
+
+TEST_F(WindowTest, EnterPassesAYearOnlyOnAScreenThatHasBeenStill) {
+  StartInLife();
+  Click("btnAheadRetired");
+  Hit(Key::kEscape);
+  Hit(Key::kEnter);
+  EXPECT_EQ(Registry().year, kStartingAge) << "at once after a dialog closed";
+  Driver::Run(1);
+  Hit(Key::kEnter, true);
+  EXPECT_EQ(Registry().year, kStartingAge) << "the repeat of a held key";
+  Driver::Run(1);
+  Hit(Key::kEnter);
+  EXPECT_EQ(Registry().year, kStartingAge + 1);
+}
+
+TEST_F(WindowTest, ARunOfEntersNeitherLeavesTheSettlementNorStartsALife) {
+  StartInLife();
+  Click("btnAheadRetired");
+  Click("btnYes");
+  for (int i = 0; i < 40; ++i) {
+    Hit(Key::kEnter);
+    Driver::Run(0.3);
+  }
+  ASSERT_TRUE(CanPress("Ok_Button"));
+  Driver::Run(1);
+  Hit(Key::kEnter);
+  ASSERT_TRUE(Shows("TitleMenu"));
+  for (int i = 0; i < 10; ++i) Hit(Key::kEnter, true);
+  Hit(Key::kEnter);
+  EXPECT_FALSE(Registry().isGameStart);
+  Driver::Run(1);
+  Hit(Key::kEnter);
+  EXPECT_TRUE(RunUntil([] { return Registry().isGameStart; }));
+}
+
+}  // namespace
+}  // namespace qianfan
