@@ -1,5 +1,6 @@
 #include "shell/game_window.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QQmlComponent>
 #include <stdexcept>
@@ -13,6 +14,22 @@ void qml_register_types_Qianfan();
 
 namespace qianfan {
 namespace {
+
+// The close button asks the scene first.
+class CloseFilter : public QObject {
+ public:
+  CloseFilter(Bridge& bridge, QObject* window) : QObject(window), bridge_(bridge) {}
+
+ private:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::Close || !bridge_.scene() || bridge_.scene()->MayClose()) return false;
+    event->ignore();
+    Q_EMIT bridge_.worked();
+    return true;
+  }
+
+  Bridge& bridge_;
+};
 
 bool SavePng(const QImage& image, const std::filesystem::path& file) {
   return image.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(file), "PNG");
@@ -31,6 +48,7 @@ GameWindow::GameWindow(LanguageType language) : bridge_(QString::fromStdString(S
   if (main.isReady()) window_.reset(qobject_cast<QQuickWindow*>(main.createWithInitialProperties(properties)));
   if (!window_) throw std::runtime_error("cannot load the window: " + main.errorString().trimmed().toStdString());
 
+  window_->installEventFilter(new CloseFilter(bridge_, window_.get()));
   QSize size;
   window_->setIcon(QPixmap::fromImage(pictures->requestImage("app_icon", &size, {128, 128})));
 }

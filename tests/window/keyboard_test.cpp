@@ -38,5 +38,19 @@ TEST_F(WindowTest, ARunOfEntersNeitherLeavesTheSettlementNorStartsALife) {
   EXPECT_TRUE(RunUntil([] { return Registry().isGameStart; }));
 }
 
+TEST_F(WindowTest, TheCloseButtonAsksMidLifeAndEscKeepsTheGame) {
+  StartInLife();
+  EXPECT_FALSE(CloseWindow());
+  ASSERT_TRUE(Shows("askToClose"));
+  Hit(Key::kEscape);
+  EXPECT_FALSE(Shows("askToClose"));
+  EXPECT_TRUE(Registry().isGameStart);
+
+  EXPECT_FALSE(CloseWindow());
+  Driver::Run(1);
+  Hit(Key::kEnter);
+  EXPECT_TRUE(desktop.askedToQuit);
+}
+
 }  // namespace
 }  // namespace qianfan

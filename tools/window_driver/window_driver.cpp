@@ -180,6 +180,13 @@ void WindowDriver::Compose(const std::string& text) {
   Settle();
 }
 
+bool WindowDriver::CloseWindow() {
+  Settle();
+  const bool closed = window_->window().close();
+  Settle();
+  return closed;
+}
+
 void WindowDriver::Hit(Key key, bool repeat) {
   Settle();
   const Qt::Key code = key == Key::kEnter ? Qt::Key_Return : Qt::Key_Escape;

@@ -46,6 +46,8 @@ class WindowDriver : public Driver {
   void Click(std::string_view path);
   void Compose(const std::string& text);
   void Hit(Key key, bool repeat = false);
+  // The window's close button. Says whether the window closed.
+  bool CloseWindow();
 
  private:
   void GameChanged(Game* game) override;

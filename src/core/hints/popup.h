@@ -65,7 +65,9 @@ class MessagePanel : public Dialog {
 // A question with yes and no. Each use brings its own text and its own action.
 class ConfirmDialog : public Popup {
  public:
-  ConfirmDialog(Node* parent, std::string name) : Popup(parent, std::move(name)) { SetView("ConfirmDialog"); }
+  ConfirmDialog(Node* parent, std::string name, Layer layer = Layer::kPanel) : Popup(parent, std::move(name), layer) {
+    SetView("ConfirmDialog");
+  }
 
   // `question` is rich text.
   void Ask(std::string question, ui::Action onYes) {

@@ -9,6 +9,7 @@
 #include "economy/market/shop_controller.h"
 #include "economy/spending/payment_controller.h"
 #include "engine/base/format.h"
+#include "engine/host/host.h"
 #include "family/partners/appointment_controller.h"
 #include "family/partners/payment_recreation_roll_fere.h"
 #include "family/partners/roster.h"
@@ -35,6 +36,13 @@ void UIController::OnCreate() {
   ChallengeAnimation.Define("Challenge_Button", 0.6f);
   for (ui::Button* button : {&btnNextYear, &btnAheadRetired, &btnCinema}) ButtonController::_instance->Add(*button);
   btnNextYear.SetWeighty();
+  askToClose.btnYes.SetWeighty();
+}
+
+bool UIController::OnClosing() {
+  if (!Registry().isGameStart) return true;
+  if (!askToClose.shown()) askToClose.Ask(Tr("tx_ui_closeMidLife"), [] { TheHost().desktop.Quit(); });
+  return false;
 }
 
 Task UIController::Wire() {

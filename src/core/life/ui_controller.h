@@ -72,6 +72,8 @@ class UIController : public Component {
 
  private:
   void OnCreate() override;
+  // A life is kept only in memory, so closing the window in the middle of one asks first.
+  bool OnClosing() override;
   void OnFirstFrame() override { StartTask(Wire()); }
   void OnFrame(float /*seconds*/) override { DrawNumbers(); }
   Task Wire();
@@ -114,6 +116,7 @@ class UIController : public Component {
   Node objTopRedPoint{&objTopButton, "objTopRedPoint", kHidden};
   ui::Animator ChallengeAnimation{&objTopButton, "ChallengeAnimation"};
   ConfirmDialog askAheadRetired{this, "askAheadRetired"};
+  ConfirmDialog askToClose{this, "askToClose", Layer::kSystem};
   MessagePanel notAD_Obj{this, "notAD_Obj", "bad"};
 };
 

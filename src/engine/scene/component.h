@@ -36,6 +36,8 @@ class Component : public Node {
   // While it is live: the app goes to the background or comes back, and the app ends.
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnQuit() {}
+  // The player wants to close the window. Returning false keeps it open, perhaps to ask first.
+  virtual bool OnClosing() { return true; }
 
  private:
   friend class Scene;

@@ -95,6 +95,12 @@ bool Scene::PressByKey(ui::Button& button, bool repeat) {
   return button.Press();
 }
 
+bool Scene::MayClose() {
+  bool may = true;
+  ForEachLive([&may](Component& component) { may = component.OnClosing() && may; });
+  return may;
+}
+
 double Scene::time() const { return std::chrono::duration<double>(scheduler_.now()).count(); }
 
 std::vector<Surface*> Scene::VisibleSurfaces() const {

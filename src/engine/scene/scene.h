@@ -26,6 +26,8 @@ class Scene {
   void Tick(double seconds);
   void Pause(bool paused);
   void Quit();
+  // Whether the window may close now. If not, something has asked the player, who may quit from there.
+  bool MayClose();
 
   // Seconds of game time since the start, and the length of the current frame.
   double time() const;

@@ -23,6 +23,7 @@ class Bridge : public QObject {
 
   // Null before a scene ends.
   void SetScene(Scene* scene);
+  Scene* scene() const { return scene_; }
   // Returns whether anything that can be seen has changed.
   bool Publish();
   // The surfaces whose views are loaded: those that can be seen, and a few that were.

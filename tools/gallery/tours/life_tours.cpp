@@ -131,6 +131,9 @@ void VisitOldAge(Tour& tour) {
   tour.Press("btnAheadRetired");
   tour.Shoot("retire-early");
   tour.Press("close_Btn");
+  tour.CloseWindow();
+  tour.Shoot("close-mid-life");
+  tour.Hit(Tour::Key::kEscape);
   ThePlayer().money = 12'480'300;
   Registry().year = 39;
   tour.Press("btnNextYear");
