@@ -13,6 +13,7 @@
 #include "shell/options.h"
 #include "shell/qt_audio.h"
 #include "shell/qt_desktop.h"
+#include "shell/refusal_window.h"
 
 namespace qianfan {
 namespace {
@@ -58,13 +59,18 @@ int Play(const Options& options, int argc, char** argv) {
 }  // namespace qianfan
 
 int main(int argc, char** argv) {
+  bool parsed = false;
   try {
     const auto options = qianfan::Options::Parse(QStringList(argv, argv + argc));
+    parsed = true;
     if (!options.answer) return qianfan::Play(options, argc, argv);
     std::cout << *options.answer << '\n';
     return 0;
   } catch (const std::exception& error) {
-    std::cerr << "qianfan: " << error.what() << '\n';
+    const std::string line = std::string("qianfan: ") + error.what();
+    std::cerr << line << '\n';
+    // A wrong option comes from a terminal. The rest may come from the desktop, where nobody reads standard error.
+    if (parsed) qianfan::ShowRefusal(line, argc, argv);
     return 1;
   }
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <memory>
+#include <string>
+
+namespace qianfan {
+
+// A reason not to start, in a small window of its own: started from the desktop, nobody reads standard error. It
+// needs nothing from the share folder, which may be the very thing that is missing.
+class RefusalWindow {
+ public:
+  explicit RefusalWindow(const QString& line);
+
+  QQuickWindow& window() { return *window_; }
+
+ private:
+  QQmlEngine engine_;
+  std::unique_ptr<QQuickWindow> window_;
+};
+
+// Shows the line until the player closes the window. Returns at once where no window can be seen: offscreen, or
+// without a display. Call it while no QGuiApplication exists.
+void ShowRefusal(const std::string& line, int argc, char** argv);
+
+}  // namespace qianfan
