@@ -89,6 +89,11 @@ nlohmann::ordered_json Report(Session& session, std::size_t errors, double secon
   for (const auto& [tier, places] : tally.placings) placings[std::to_string(tier)] = places;
   return {{"lives", tally.lives()},
           {"presses", session.presses},
+          {"enter_keys",
+           {{"hits", session.keys.hits},
+            {"meant_for_weighty", session.keys.meantForWeighty},
+            {"meant_and_pressed", session.keys.reachedWeighty},
+            {"unmeant_for_weighty", session.keys.unmeantForWeighty}}},
           {"dead_ends", session.deadEnds},
           {"errors", errors},
           {"median_wealth", tally.Quartiles()[1]},

@@ -4,9 +4,12 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <string>
+#include <utility>
 
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "engine/base/log.h"
 #include "family/partners/appointment_person.h"
 #include "family/partners/knapsack_show_fere.h"
 #include "idle/on_hook_controller.h"
@@ -36,12 +39,36 @@ constexpr std::array kJunk{"",
                            "😀😀😀",
                            "一二三四五六七八九十"};
 
+struct LifeMarks {
+  bool known = false;
+  bool onTitle = false;
+  bool inLife = false;
+  int age = 0;
+};
+
+LifeMarks MarksOfTheLife() {
+  if (!GameDataController::_instance) return {};
+  const GameDataController& registry = Registry();
+  return {true, registry.tag_onMain, registry.isGameStart, registry.year};
+}
+
+std::string WhatMoved(const LifeMarks& before, const LifeMarks& after) {
+  if (!before.known || !after.known) return "";
+  if (before.inLife && !after.inLife) return "ended a life";
+  if (before.age != after.age && after.inLife) return "passed a year";
+  if (!before.onTitle && after.onTitle) return "left the settlement";
+  if (before.onTitle && !after.onTitle) return "began a life";
+  return "";
+}
+
 }  // namespace
 
 void Monkey::Step() {
+  WatchTop();
   if (upsets && OneIn(1000)) return Upset();
   if (windfalls && OneIn(300)) GrantWindfall();
   if (session.Shows("AdCard") && !OneIn(4)) return session.WatchAd();
+  if (OneIn(6)) return HitKeys();
   ui::Control& control = Choose(session.UsableControls());
   if (auto* button = dynamic_cast<ui::Button*>(&control)) Work(*button);
   if (auto* slider = dynamic_cast<ui::Slider*>(&control)) Work(*slider);
@@ -90,6 +117,83 @@ void Monkey::Work(ui::Slider& slider) {
 void Monkey::Work(ui::Input& input) {
   input.Type(kJunk[session.dice.Int(0, kJunk.size())]);
   if (!OneIn(4)) input.EndEdit();
+}
+
+// A player means a key once all has been still for a while; otherwise it was meant for what was there before, or it
+// is one too many. The keys that a player might not mean must never pass a year, nor end, leave or begin a life.
+void Monkey::HitKeys() {
+  constexpr double kCalm = Scene::kKeyCalmSeconds;
+  switch (session.dice.Int(0, 4)) {
+    case 0:
+      session.Run(kCalm, kCalm / 4);
+      return HitEnter(false);
+    case 1:
+      // Held down: a first repeat after half a second, then one each 30 ms.
+      HitEnter(false);
+      session.Run(0.5);
+      for (int repeats = session.dice.Int(1, 30); repeats > 0; --repeats) {
+        HitEnter(true);
+        session.Run(0.03, 0.03);
+      }
+      return;
+    case 2:
+      // On whatever the first one opened or uncovered.
+      HitEnter(false);
+      return HitEnter(false);
+    default:
+      for (int keys = session.dice.Int(3, 10); keys > 0; --keys) {
+        HitEnter(false);
+        session.Run(session.dice.Real(0.1, 0.6), 0.05);
+      }
+  }
+}
+
+void Monkey::HitEnter(bool repeat) {
+  constexpr double kCalm = Scene::kKeyCalmSeconds;
+  WatchTop();
+  ui::Button* const button = EnterTarget();
+  if (!button) return;
+  const double now = session.game().scene().time();
+  const bool unmeant = repeat || now - lastKey_ < kCalm || now - topNotBefore_ < kCalm;
+  const bool meant = !repeat && now - lastKey_ >= kCalm && now - topBy_ >= kCalm;
+  lastKey_ = now;
+  const bool weighty = button->weighty();
+  const std::string path = button->Path();
+  const LifeMarks before = MarksOfTheLife();
+  const bool pressed = session.HitKey(*button, repeat);
+  const std::string moved = WhatMoved(before, MarksOfTheLife());
+  ++session.keys.hits;
+  if (weighty && meant) session.keys.meantForWeighty += 1;
+  if (weighty && meant && pressed) session.keys.reachedWeighty += 1;
+  if (weighty && unmeant) session.keys.unmeantForWeighty += 1;
+  if (unmeant && (!moved.empty() || (weighty && pressed))) {
+    LogError("an Enter that was not meant " + (moved.empty() ? "pressed" : moved) + " at " + path +
+             (repeat ? " (a repeat)" : ""));
+  }
+  WatchTop();
+}
+
+// What Enter presses: on the screens that have one, the weighty button, and otherwise some button on top.
+ui::Button* Monkey::EnterTarget() const {
+  const Surface& top = session.Top();
+  std::vector<ui::Button*> buttons;
+  for (ui::Control* control : session.UsableControls()) {
+    auto* button = dynamic_cast<ui::Button*>(control);
+    if (!button || button->surface() != &top) continue;
+    if (button->weighty()) return button;
+    buttons.push_back(button);
+  }
+  return buttons.empty() ? nullptr : buttons[session.dice.Int(0, buttons.size())];
+}
+
+void Monkey::WatchTop() {
+  const double now = session.game().scene().time();
+  const Surface* const top = &session.Top();
+  if (std::exchange(top_, top) != top) {
+    topNotBefore_ = topSeen_;
+    topBy_ = now;
+  }
+  topSeen_ = now;
 }
 
 void Monkey::Upset() {

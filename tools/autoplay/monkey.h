@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/policy.h"
+#include "engine/scene/scene.h"
 
 namespace qianfan {
 
@@ -23,11 +24,21 @@ class Monkey : public Policy {
   void Work(ui::Button& button);
   void Work(ui::Slider& slider);
   void Work(ui::Input& input);
+  void HitKeys();
+  void HitEnter(bool repeat);
+  ui::Button* EnterTarget() const;
+  void WatchTop();
   void Upset();
   void Restart();
   void GrantWindfall();
 
   bool servicesDown_ = false;
+  // What Enter was last seen to press on, and the times between which that began.
+  const Surface* top_ = nullptr;
+  double topSeen_ = 0;
+  double topNotBefore_ = 0;
+  double topBy_ = 0;
+  double lastKey_ = -Scene::kKeyCalmSeconds;
 };
 
 }  // namespace qianfan

@@ -33,6 +33,13 @@ class Session : public Driver {
 
   long presses = 0;
   int deadEnds = 0;
+  // Enter, and what came of it on a weighty button.
+  struct {
+    long hits = 0;
+    long meantForWeighty = 0;
+    long reachedWeighty = 0;
+    long unmeantForWeighty = 0;
+  } keys;
   Tally tally;
 
  private:

@@ -209,9 +209,13 @@ bool Driver::Press(ui::Button& button) {
 
 bool Driver::HitKey(std::string_view path, bool repeat) {
   auto* button = Usable<ui::Button>(path);
-  if (!button) return false;
-  Pressed(*button);
-  return game_->scene().PressByKey(*button, repeat);
+  return button && HitKey(*button, repeat);
+}
+
+bool Driver::HitKey(ui::Button& button, bool repeat) {
+  if (!button.usable()) return false;
+  Pressed(button);
+  return game_->scene().PressByKey(button, repeat);
 }
 
 void Driver::Type(std::string_view path, std::string_view text) {

@@ -87,6 +87,7 @@ class Driver {
   bool Press(ui::Button& button);
   // Enter or Esc, as the window turns it into a press of that button, which must be shown. Says whether it reached it.
   bool HitKey(std::string_view path, bool repeat = false);
+  bool HitKey(ui::Button& button, bool repeat);
 
   // The usual ways through the game.
   // On a first start, agrees to the terms and gives the made-up identity.

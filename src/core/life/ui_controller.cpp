@@ -36,6 +36,7 @@ void UIController::OnCreate() {
   ChallengeAnimation.Define("Challenge_Button", 0.6f);
   for (ui::Button* button : {&btnNextYear, &btnAheadRetired, &btnCinema}) ButtonController::_instance->Add(*button);
   btnNextYear.SetWeighty();
+  askAheadRetired.btnYes.SetWeighty();
   askToClose.btnYes.SetWeighty();
 }
 
