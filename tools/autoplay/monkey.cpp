@@ -187,6 +187,11 @@ ui::Button* Monkey::EnterTarget() const {
 }
 
 void Monkey::WatchTop() {
+  if (std::exchange(launch_, session.launches) != session.launches) {
+    top_ = nullptr;
+    topSeen_ = topNotBefore_ = topBy_ = 0;
+    lastKey_ = -Scene::kKeyCalmSeconds;
+  }
   const double now = session.game().scene().time();
   const Surface* const top = &session.Top();
   if (std::exchange(top_, top) != top) {
@@ -221,7 +226,8 @@ void Monkey::GrantWindfall() {
   for (const auto& [id, partner] : Registry().Appointment_Persons_Datas) {
     partner->curGoodFeeling = std::max(partner->curGoodFeeling, Appointment_Person::kReadyToPropose);
   }
-  if (ThePlayer().fere) ThePlayer().m_KnapsackShowFere->tag_pregnancy = true;
+  // Not while the divorce is being asked: a player cannot begin a child with that question open.
+  if (ThePlayer().fere && !session.Shows("askDivorce")) ThePlayer().m_KnapsackShowFere->tag_pregnancy = true;
 }
 
 }  // namespace qianfan

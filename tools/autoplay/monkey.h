@@ -34,6 +34,7 @@ class Monkey : public Policy {
 
   bool servicesDown_ = false;
   // What Enter was last seen to press on, and the times between which that began.
+  int launch_ = 0;
   const Surface* top_ = nullptr;
   double topSeen_ = 0;
   double topNotBefore_ = 0;

@@ -33,6 +33,8 @@ class Session : public Driver {
 
   long presses = 0;
   int deadEnds = 0;
+  // How often the game has been started, each time on a clock of its own.
+  int launches = 0;
   // Enter, and what came of it on a weighty button.
   struct {
     long hits = 0;
@@ -44,6 +46,7 @@ class Session : public Driver {
 
  private:
   void Pressed(const ui::Button& button) override;
+  void GameChanged(Game* game) override { launches += game ? 1 : 0; }
   void NoteButtonsBelow(const Node& node);
   bool NoteSettlement();
   void GiveUpAndRestart(std::string_view why);
