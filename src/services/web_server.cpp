@@ -40,6 +40,9 @@ WebServer::WebServer() : parts_(std::make_unique<Parts>()) {
   server.set_keep_alive_timeout(1);
   server.set_read_timeout(1);
   server.set_tcp_nodelay(true);
+  // Every request of the game is short; a longer one comes from elsewhere, and is refused before it is read.
+  constexpr std::size_t kLongestBody = 64 << 10;
+  server.set_payload_max_length(kLongestBody);
   server.set_socket_options([](auto /*socket*/) {});  // by default the port could be shared with another process
 }
 
