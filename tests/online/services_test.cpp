@@ -95,13 +95,15 @@ TEST_F(NetServicesTest, TheGameServerHangsUpOnAClientThatReadsNoneOfItsReplies) 
   EXPECT_LT(written, 1000);
 }
 
-TEST_F(NetServicesTest, TheWebServicesRefuseABodyTooLongToKeep) {
+TEST_F(NetServicesTest, TheWebServicesRefuseABodyTooLongToKeepOrOfNoLength) {
   StartAtTitle();
   const std::string address = Services().WebAddress("anti_host");
-  RawSocket greedy;
-  ASSERT_TRUE(greedy.Connect(std::stoi(address.substr(address.rfind(':') + 1))));
-  greedy.Write("POST /any HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000000000\r\n\r\n");
-  EXPECT_EQ(greedy.Read(12), "HTTP/1.1 413");
+  for (const char* body : {"Content-Length: 1000000000000", "Transfer-Encoding: chunked"}) {
+    RawSocket greedy;
+    ASSERT_TRUE(greedy.Connect(std::stoi(address.substr(address.rfind(':') + 1))));
+    greedy.Write(std::string("POST /any HTTP/1.1\r\nHost: 127.0.0.1\r\n") + body + "\r\n\r\n");
+    EXPECT_EQ(greedy.Read(12), "HTTP/1.1 413") << body;
+  }
 }
 
 TEST_F(NetServicesTest, TheLocalListPutsThePlayerBehindAnEqualFortune) {
