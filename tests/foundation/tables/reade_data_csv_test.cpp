@@ -59,10 +59,11 @@ TEST_F(CsvTest, ABadCellReadsAsNothingAndNamesItsPlace) {
   EXPECT_EQ(reader.GetFloat(-1, 0), 0);
   EXPECT_EQ(reader.GetString(0, 1), "");
   EXPECT_EQ(reader.GetObject(2, -1), "");
-  EXPECT_EQ(log.TakeErrors(), (Lines{"获得Long值相应单元格数据格式不对，已强制赋默认值0，问题在表第1行，第1列",
-                                     "获得double值相应单元格数据格式不对，已强制赋默认值0，问题在表第1行，第3列",
-                                     "获得float值相应单元格数据格式不对，已强制赋默认值0，问题在表第-1行，第0列",
-                                     "读取字符串失败，行0 列1 没有这个单元格", "读取字符串失败，行2 列-1 没有这个单元格"}));
+  EXPECT_EQ(log.TakeErrors(),
+            (Lines{"获得Long值相应单元格数据格式不对，已强制赋默认值0，问题在表第1行，第1列",
+                   "获得double值相应单元格数据格式不对，已强制赋默认值0，问题在表第1行，第3列",
+                   "获得float值相应单元格数据格式不对，已强制赋默认值0，问题在表第-1行，第0列",
+                   "读取字符串失败，行0 列1 没有这个单元格", "读取字符串失败，行2 列-1 没有这个单元格"}));
 }
 
 TEST_F(CsvTest, ALanguageListIsUnescapedAndCutAtItsFirstComma) {
