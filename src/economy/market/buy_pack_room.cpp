@@ -20,6 +20,7 @@ void BuyPackRoom::OnCreate() {
 void BuyPackRoom::OnActivate() {
   txLeftADTime.SetText(Tr("tx_code_addPackroomLeftTime", Registry().getPackRoomTime));
   ad_Button.SetActive(Registry().getPackRoomTime > 0);
+  cancel_Button.SetActive(!ad_Button.active());
 
   const std::int64_t capacity = std::max<std::int64_t>(ThePlayer().item_MaxCount, 0);
   const std::int64_t hundreds = capacity / 100;

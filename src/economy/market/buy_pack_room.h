@@ -36,6 +36,7 @@ class BuyPackRoom : public Popup {
   Node m_notEnough_UI{this, "m_notEnough_UI", kHidden};
   ui::Text txLeftADTime{this, "txLeftADTime"};
   ui::Button ad_Button{this, "ad_Button"};
+  Node cancel_Button{this, "cancel_Button"};  // the close button's caption, while no video is left
 };
 
 }  // namespace qianfan

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/hints/game_hint_controller.h"
 #include "core/life/ui_controller.h"
 #include "core/player/player.h"
@@ -80,6 +82,11 @@ void VisitMarket(Tour& tour) {
   tour.Drag("slider_UI", 20);
   tour.Shoot("buy-room");
   tour.Press("close_Btn");
+  const int videos = std::exchange(Registry().getPackRoomTime, 0);
+  tour.Press("btnBuyPackRoom");
+  tour.Shoot("buy-room-no-video");
+  tour.Press("close_Btn");
+  Registry().getPackRoomTime = videos;
   Registry().m_ShopCtrl->ad_Refesh_Ctrl.Show();
   tour.Shoot("refresh");
   tour.Press("close_Btn");
