@@ -1,5 +1,6 @@
 #include "core/registry/game_process_data.h"
 #include "economy/industry/industry_controller.h"
+#include "engine/base/format.h"
 #include "support/life_test.h"
 
 namespace qianfan {
@@ -138,6 +139,27 @@ TEST_F(IndustryRulesTest, WhateverIsTypedStaysWithinTheCashAndTheHolding) {
   EXPECT_EQ(StateOf(0), IndustryState::create);
   EXPECT_FALSE(ThePlayer().SaleIndustry(-1, 100, 2, false, false));
   EXPECT_FALSE(ThePlayer().SaleIndustry(8, 100, 2, false, false));
+}
+
+// Both dialogs follow each key, and their buttons move what they showed, whether or not the field was left.
+TEST_F(IndustryRulesTest, TheSumOnScreenIsWhatATypedCountMoves) {
+  FoundWithoutFreeze();
+  const std::pair<const char*, std::int64_t> cases[] = {{"3", 3}, {"", 0}, {"-", 0}, {"x", 0}, {"07", 7}};
+  for (const auto& [typed, batches] : cases) {
+    SCOPED_TRACE(typed);
+    const Money before = ThePlayer().money;
+    Press("m_IndustryTypes/0/openObj_UI");
+    TypeOnly("input_UI", typed);
+    EXPECT_EQ(TextOf("hintTime_UI"), Tr("tx_ui_costInAll", N0(batches * 200)));
+    Press("btnBuy");
+    EXPECT_EQ(ThePlayer().money, before - batches * 200);
+
+    Press("m_IndustryTypes/0/btnSale");
+    TypeOnly("input_UI", typed);
+    EXPECT_EQ(TextOf("hintTotal_UI"), Tr("tx_code_saleGet") + N0(batches * 200));
+    Press("btnSell");
+    EXPECT_EQ(ThePlayer().money, before);
+  }
 }
 
 TEST_F(IndustryRulesTest, TheSaleBonusNeedsAGainAndAYearWithoutAPurchase) {

@@ -28,6 +28,7 @@ void SaleIndustryController::OnCountChanged(std::int64_t units) {
 
 void SaleIndustryController::OnClickSaleIndustry() {
   Player& player = ThePlayer();
+  picker.Commit();
   const std::int64_t units = ChosenUnits();
   const bool aboveCost = data->currentPrice > data->holding().perPrice;
   if (units < 1 || !player.SaleIndustry(data->IndusTypeNo, units, data->currentPrice, aboveCost, data->tag_canMul)) {

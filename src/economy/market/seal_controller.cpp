@@ -53,7 +53,7 @@ void SealController::Preview(std::int64_t units, Money cost) {
 }
 
 void SealController::SealItemDoublePrice() {
-  if (picker.count() < 1) return CloseRefused();
+  if (picker.Commit() < 1) return CloseRefused();
   Ads().SealItemDoublePrice();
 }
 
@@ -63,7 +63,7 @@ void SealController::GetSealItemDoublePriceReward() {
 }
 
 void SealController::OnClickSealItem() {
-  const std::int64_t units = picker.count();
+  const std::int64_t units = picker.Commit();
   if (units < 1) return CloseRefused();
 
   if (ThePlayer().SealItem(m_pack_Data.data->name, units, UnitPrice())) {
