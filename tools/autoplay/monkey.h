@@ -4,6 +4,8 @@
 
 namespace qianfan {
 
+struct CountDialog;
+
 // Presses anything and types junk, with a liking for what it has seldom pressed.
 class Monkey : public Policy {
  public:
@@ -23,6 +25,9 @@ class Monkey : public Policy {
   void Work(ui::Button& button);
   void Work(ui::Slider& slider);
   void Work(ui::Input& input);
+  // Types a count, often presses the dialog's button at once, and checks that the money moved by what was shown.
+  void TypeCount(ui::Input& input, const CountDialog& dialog);
+  void PressChecked(ui::Button& button, const CountDialog& dialog);
   void Upset();
   void Restart();
   void GrantWindfall();
