@@ -174,6 +174,22 @@ TEST_F(IndustryRulesTest, TheSaleBonusNeedsAGainAndAYearWithoutAPurchase) {
   EXPECT_EQ(SellSome("10"), 2'500);
 }
 
+// A price a hair above the average earns the bonus although the gain rounds to nothing, and the preview says so.
+TEST_F(IndustryRulesTest, ThePreviewShowsTheBonusOfASaleJustAboveTheAverage) {
+  ThePlayer().sealIndustryUpRate = 10;
+  FoundWithoutFreeze();
+  NextYearAt(1.99f);
+  BuyMore("1");
+  NextYearAt(2);
+  Press("m_IndustryTypes/0/btnSale");
+  Type("input_UI", "1");
+  EXPECT_EQ(TextOf("hintTotal_UI"), Tr("tx_code_saleGet") + N0(220));
+  EXPECT_EQ(TextOf("hint_UI"), Tr("tx_code_saleIncome") + N0(20));
+  const Money before = ThePlayer().money;
+  Press("btnSell");
+  EXPECT_EQ(ThePlayer().money - before, 220);
+}
+
 TEST_F(IndustryRulesTest, TheChipFactoryKeepsItsDrawnFreezeSecret) {
   Industry_Type& chips = Registry().m_IndustryController->m_IndustryTypes[6];
   chips.Show();

@@ -43,8 +43,9 @@ void SealController::OnCountChanged(std::int64_t units) { Preview(units, SatMul(
 void SealController::Preview(std::int64_t units, Money cost) {
   Money total = RoundToLong(static_cast<double>(units) * UnitPrice());
   Money gain = SatSub(total, SatMul(units, m_pack_Data.perPrice));
-  if (ifCanSeal && tag_canMul && gain >= 1) {
-    total = RoundToLong(static_cast<double>(total) * (ThePlayer().sealItemUpRate + 100) / 100);
+  // As the sale pays it, off the market too.
+  if (tag_canMul && UnitPrice() > static_cast<double>(m_pack_Data.perPrice)) {
+    total = RoundToLong((ThePlayer().sealItemUpRate + 100) / 100 * static_cast<double>(total));
     gain = SatSub(total, cost);
   }
   ShowSalePreview(hint_UI, gain, hintTotal_UI, total);

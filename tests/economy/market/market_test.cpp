@@ -153,6 +153,14 @@ TEST_F(GoodsMarketTest, AGoodOffTheMarketSellsOnlyWithThePerk) {
 
   ThePlayer().tag_allowSealNotShow = true;
   EXPECT_EQ(Sell(10), 3'000);
+
+  ThePlayer().sealItemUpRate = 10;
+  BuyController::BuyItemForAppointment(gold, 10, true);
+  Press("packRows/0");
+  EXPECT_EQ(TextOf("hintTotal_UI"), Tr("tx_code_saleGet") + N0(3'300)) << "the sale bonus is shown as it is paid";
+  const Money before = ThePlayer().money;
+  Press("btnSell");
+  EXPECT_EQ(ThePlayer().money - before, 3'300);
 }
 
 TEST_F(GoodsMarketTest, OnlyWhatIsHeldCanBeSoldAndEachMultiplierIsRounded) {
