@@ -6,7 +6,8 @@ namespace qianfan {
 
 struct CountDialog;
 
-// Presses anything and types junk, with a liking for what it has seldom pressed.
+// Presses anything and types junk, with a liking for what it has seldom pressed. A count dialog must move money by
+// the total that it showed.
 class Monkey : public Policy {
  public:
   using Policy::Policy;
