@@ -157,6 +157,7 @@ TEST_F(SqliteStoreTest, AFullDiskKeepsTheLastSaveWhereverTheWriteStops) {
   }
 }
 
+// A disk with room for every other save is one spell of failures.
 TEST_F(SqliteStoreTest, AFailureIsToldOnceAndMadeGoodByTheNextSave) {
   InChild([&] {
     SqliteStore store(path);
@@ -168,11 +169,24 @@ TEST_F(SqliteStoreTest, AFailureIsToldOnceAndMadeGoodByTheNextSave) {
       const bool saved = store.Save() || store.Save();
       LimitFileSize(RLIM_INFINITY);
       EXPECT_FALSE(saved);
-      EXPECT_EQ(told, spell);
+      EXPECT_EQ(told, 1);
       EXPECT_TRUE(store.Save());
     }
   });
   EXPECT_EQ(Saved(), "2");
+}
+
+TEST_F(SqliteStoreTest, SavingNeedsLittleRoomBesideWhatItKeeps) {
+  SqliteStore store(path);
+  std::uintmax_t most = 0;
+  for (int round = 0; round < 300; ++round) {
+    store.SetString("key", std::string(40'000 + round % 2, static_cast<char>('a' + round % 26)));
+    ASSERT_TRUE(store.Save());
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(path)) bytes += entry.file_size();
+    most = std::max(most, bytes);
+  }
+  EXPECT_LT(most, 512 * 1024);
 }
 
 TEST_F(SqliteStoreTest, AReadOnlyFolderLoadsAndSavesOnceItIsWritable) {
