@@ -32,6 +32,8 @@ class Store {
   Signal<> saveFailed;
   // Where the store's file was moved because it was damaged; empty when all was well.
   std::string damagedFile;
+  // Whether what that file held could be read all the same, and is here.
+  bool damagedFileRead = false;
 
  protected:
   using Values = std::map<std::string, std::string, std::less<>>;

@@ -126,6 +126,39 @@ TEST_F(SqliteStoreTest, TheLogOfADamagedFileIsKeptWithIt) {
   EXPECT_TRUE(Bytes(SqliteStore(path).damagedFile + "-wal") == log);
 }
 
+// SQLite only reads a file that it may not write, and one whose format says that only newer versions may write it.
+TEST_F(SqliteStoreTest, AFileThatOnlyReadsInAWritableFolderIsMovedAsideAndWhatItHeldIsKept) {
+  const std::function<void()> damages[] = {
+      [&] { folder.Write("save.db", Bytes("save.db").replace(18, 1, 1, '\3')); },
+      [&] { fs::permissions(path / "save.db", fs::perms::owner_write, fs::perm_options::remove); },
+  };
+  for (const auto& damage : damages) {
+    for (const bool beforeStart : {true, false}) {
+      SaveAndEnd("good");
+      InChild([&] {
+        BecomeOrdinaryOwner();
+        std::string found;
+        const auto damageNow = [&] {
+          damage();
+          found = Bytes("save.db");
+        };
+        if (beforeStart) damageNow();
+        SqliteStore store(path);
+        if (!beforeStart) damageNow();
+        EXPECT_EQ(store.GetString("key"), "good");
+        EXPECT_EQ(store.damagedFile != "", beforeStart);
+        EXPECT_EQ(store.damagedFileRead, beforeStart);
+        store.SetString("other", "new");
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(Bytes(store.damagedFile) == found);
+      });
+      EXPECT_EQ(Saved(), "good");
+      EXPECT_EQ(Saved("other"), "new");
+      fs::remove(path / "save.db");
+    }
+  }
+}
+
 TEST_F(SqliteStoreTest, AFileDamagedDuringPlayIsRebuiltFromMemory) {
   SaveAndEnd("old");
   {
