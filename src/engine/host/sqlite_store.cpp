@@ -266,4 +266,9 @@ std::optional<std::string> SqliteStore::Write(const Values& values, const Keys& 
   return failure && database_->damaged() ? database_->Save(values, changed) : failure;
 }
 
+std::unique_ptr<SqliteStore> OpenDataFolder(const std::filesystem::path& folder) {
+  LogToFile(folder / "qianfan.log");
+  return std::make_unique<SqliteStore>(folder);
+}
+
 }  // namespace qianfan

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "engine/base/text.h"
 #include "engine/host/content_files.h"
 #include "support/scratch_folder.h"
 
@@ -157,6 +158,14 @@ TEST_F(SqliteStoreTest, AFileThatOnlyReadsInAWritableFolderIsMovedAsideAndWhatIt
       fs::remove(path / "save.db");
     }
   }
+}
+
+TEST_F(SqliteStoreTest, TheLogHearsWhatOpeningTheDataFolderFinds) {
+  folder.Write("save.db", "not a database");
+  InChild([&] {
+    const auto store = OpenDataFolder(path);
+    EXPECT_TRUE(Contains(Bytes("qianfan.log"), "moved to " + store->damagedFile));
+  });
 }
 
 TEST_F(SqliteStoreTest, AFileDamagedDuringPlayIsRebuiltFromMemory) {
