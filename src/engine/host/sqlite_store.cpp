@@ -199,8 +199,8 @@ class SqliteStore::Database {
     connection_->Run("PRAGMA synchronous=NORMAL");
     // By default the log grows to 4 MB before it is copied over, which a nearly full disk lacks. A whole profile
     // takes about a dozen pages.
-    connection_->Run("PRAGMA wal_autocheckpoint=64");
-    connection_->Run("PRAGMA journal_size_limit=262144");
+    connection_->Run("PRAGMA wal_autocheckpoint=128");
+    connection_->Run("PRAGMA journal_size_limit=524288");
     connection_->Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     connection_->FoldLogOnClose(true);
   }

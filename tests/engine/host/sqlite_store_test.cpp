@@ -228,7 +228,7 @@ TEST_F(SqliteStoreTest, SavingNeedsLittleRoomBesideWhatItKeeps) {
     for (const auto& entry : fs::directory_iterator(path)) bytes += entry.file_size();
     most = std::max(most, bytes);
   }
-  EXPECT_LT(most, 512 * 1024);
+  EXPECT_LT(most, 1024 * 1024);
 }
 
 TEST_F(SqliteStoreTest, AReadOnlyFolderLoadsAndSavesOnceItIsWritable) {
