@@ -132,6 +132,7 @@ class SqliteStore::Database {
     try {
       Values values = ReadAll();
       if (OnlyReadable()) {
+        LogWarning(file_.string() + " can only be read");
         damagedFileRead_ = true;
         MoveAside();
       }
