@@ -6,6 +6,7 @@
 #include "core/registry/game_data_controller.h"
 #include "economy/industry/industry_controller.h"
 #include "economy/market/shop_controller.h"
+#include "foundation/profile/player_prfs_tools.h"
 #include "gallery/tour.h"
 
 namespace qianfan {
@@ -52,6 +53,21 @@ void VisitFirstStart(Tour& tour) {
   tour.RunUntil([&] { return !tour.Shows("LifeOpening"); });
   tour.DismissAll();
   FollowTheGuide(tour);
+}
+
+// A save that could only be read, and on another start a profile that cannot be read at all.
+void VisitDamagedSave(Tour& tour) {
+  tour.SkipFirstSteps();
+  tour.store->damagedFile = "/home/player/.local/share/qianfan/save.damaged-1.db";
+  tour.store->damagedFileRead = true;
+  tour.Launch();
+  tour.Run(1);
+  tour.Shoot("moved-aside");
+  tour.Press("btnOk");
+  tour.store->SetString(PlayerPrfsTools::kKey, R"({"name":"阿帆",)");
+  tour.Launch();
+  tour.Run(1);
+  tour.Shoot("unreadable");
 }
 
 void VisitTitleMenu(Tour& tour) {
@@ -153,8 +169,9 @@ void VisitOldAge(Tour& tour) {
   tour.Shoot("settlement");
 }
 
-const bool kLifeTours = Tour::Add("start", VisitFirstStart) && Tour::Add("title", VisitTitleMenu) &&
-                        Tour::Add("economy", VisitEconomy) && Tour::Add("age", VisitOldAge);
+const bool kLifeTours = Tour::Add("start", VisitFirstStart) && Tour::Add("save", VisitDamagedSave) &&
+                        Tour::Add("title", VisitTitleMenu) && Tour::Add("economy", VisitEconomy) &&
+                        Tour::Add("age", VisitOldAge);
 
 }  // namespace
 }  // namespace qianfan
