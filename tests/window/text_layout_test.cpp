@@ -1,0 +1,111 @@
+#include <QFont>
+#include <QImage>
+#include <QQuickItem>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/hints/game_hint_controller.h"
+#include "window_test.h"
+
+namespace qianfan {
+namespace {
+
+// The lines of text inside an item as the player sees them: bands of rows that hold ink, and how far each reaches.
+struct Band {
+  int top = 0;
+  int left = 0;
+  int right = 0;
+};
+
+std::vector<Band> InkBands(const QImage& picture, const QRect& area) {
+  constexpr int kInk = 170;  // the card is nearly white, the ink dark
+  std::vector<Band> bands;
+  bool inBand = false;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    int left = area.right() + 1;
+    int right = area.left() - 1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qGray(picture.pixel(x, y)) >= kInk) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (right < left) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand) bands.push_back({y, left, right});
+    inBand = true;
+    bands.back().left = std::min(bands.back().left, left);
+    bands.back().right = std::max(bands.back().right, right);
+  }
+  return bands;
+}
+
+class TextLayoutTest : public WindowTest {
+ protected:
+  // Shows a message and returns the lines of its text.
+  std::vector<Band> ShowMessage(const std::string& text) {
+    Hints().ShowOtherInformEventHint(text, true, false);
+    Hints().ShowHintText();
+    const QImage picture = Picture();
+    const QQuickItem* paragraph = ItemOf("txContent");
+    if (!paragraph) {
+      ADD_FAILURE() << "no message is drawn";
+      return {};
+    }
+    size = paragraph->property("font").value<QFont>().pixelSize();
+    perLine = static_cast<int>(paragraph->width()) / size;
+    const QRect area = paragraph->mapRectToScene(paragraph->boundingRect()).toAlignedRect();
+    std::vector<Band> bands = InkBands(picture, area);
+    Press("btnOk");
+    return bands;
+  }
+
+  // Ideographs are all one square wide, so a row of them wraps at a known place.
+  static std::string Characters(int count) {
+    static const std::vector<std::string> kWords = {"千", "帆", "远", "梦", "风", "起", "浪", "高"};
+    std::string text;
+    for (int i = 0; i < count; ++i) text += kWords[i % kWords.size()];
+    return text;
+  }
+
+  int Chars(const Band& band) const { return static_cast<int>(std::lround((band.right - band.left + 1.0) / size)); }
+
+  int size = 0;
+  int perLine = 0;
+};
+
+TEST_F(TextLayoutTest, AMessageNeverEndsOnOneOrTwoCharacters) {
+  StartInLife();
+  DismissAll();
+  ShowMessage(Characters(1));  // learns the width of a line
+  ASSERT_GT(perLine, 6);
+
+  struct Case {
+    const char* what;
+    std::string text;
+    int lines;
+  };
+  const std::vector<Case> cases = {
+      {"one character over", Characters(perLine + 1), 2},
+      {"two over, three lines", Characters(2 * perLine + 2), 3},
+      {"a full first block, then one over", Characters(perLine) + "\n" + Characters(perLine + 1), 3},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Band> bands = ShowMessage(c.text);
+    ASSERT_EQ(bands.size(), c.lines) << c.what;
+    EXPECT_GE(Chars(bands.back()), 3) << c.what;
+  }
+
+  // A first block is not narrowed for a last one that cannot be helped, nor is a text that wraps well.
+  for (const std::string& text : {Characters(perLine) + "\n" + Characters(1), Characters(perLine + 5)}) {
+    const std::vector<Band> bands = ShowMessage(text);
+    ASSERT_EQ(bands.size(), 2);
+    EXPECT_EQ(Chars(bands.front()), perLine) << text;
+  }
+}
+
+}  // namespace
+}  // namespace qianfan
