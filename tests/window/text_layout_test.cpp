@@ -107,5 +107,31 @@ TEST_F(TextLayoutTest, AMessageNeverEndsOnOneOrTwoCharacters) {
   }
 }
 
+TEST_F(TextLayoutTest, TheCaretOfAnEmptyFieldStandsBeforeItsHint) {
+  ReachTitle();
+  Click("btnStart");
+  const QImage picture = Picture();
+  const QQuickItem* field = ItemOf("input");
+  ASSERT_TRUE(field);
+  const auto* editor = field->property("editor").value<QQuickItem*>();
+  ASSERT_TRUE(editor && editor->hasActiveFocus());
+  // Inside the field's border: the caret in the accent colour, the hint in quiet ink.
+  const QRect area = editor->mapRectToScene({0, 0, editor->width(), editor->height()}).toAlignedRect();
+  int caretRight = -1;
+  int hintLeft = area.right() + 1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor pixel = picture.pixelColor(x, y);
+      if (pixel.red() > 200 && pixel.green() < 150 && pixel.blue() < 120)
+        caretRight = std::max(caretRight, x);
+      else if (qGray(pixel.rgb()) < 200)
+        hintLeft = std::min(hintLeft, x);
+    }
+  }
+  ASSERT_GE(caretRight, 0) << "the caret is drawn";
+  ASSERT_LE(hintLeft, area.right()) << "the hint is drawn";
+  EXPECT_LT(caretRight, hintLeft);
+}
+
 }  // namespace
 }  // namespace qianfan
