@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "company/film/bbc_filming_controller.h"
 #include "core/hints/game_hint_controller.h"
+#include "core/player/player.h"
+#include "core/registry/game_data_controller.h"
+#include "engine/base/format.h"
 #include "window_test.h"
 
 namespace qianfan {
@@ -131,6 +135,49 @@ TEST_F(TextLayoutTest, TheCaretOfAnEmptyFieldStandsBeforeItsHint) {
   ASSERT_GE(caretRight, 0) << "the caret is drawn";
   ASSERT_LE(hintLeft, area.right()) << "the hint is drawn";
   EXPECT_LT(caretRight, hintLeft);
+}
+
+TEST_F(TextLayoutTest, ANewFilmBelowTheFoldIsScrolledIntoView) {
+  StartInLife();
+  ThePlayer().money = 900'000'000'000;
+  NextYear();
+  Driver::Run(2);
+  Press("BBC_Button");
+  Press("filming_btn");
+  const auto newestIsInView = [&] {
+    Settle();
+    const QQuickItem* list = ItemOf("films");
+    const QQuickItem* row = ItemOf(Format("films/{0}", Registry().m_BBC_FilmingController->m_FinishFilmDic.size()));
+    return list && row && list->mapRectToScene(list->boundingRect()).contains(row->mapRectToScene(row->boundingRect()));
+  };
+  constexpr int kFilms = 9;
+  for (int film = 0; film < kFilms; ++film) {
+    // The player has scrolled back to the first films.
+    QMetaObject::invokeMethod(ItemOf("films"), "positionViewAtBeginning");
+    Press("investBtn");
+    Press("InvestBtn");
+    Press("addTypesOfBtn");
+    Press("m_AllTogglesDic/0");
+    Press("Ok_Btn");
+    Press("randomDirectorBtn");
+    Press("randombtn");
+    Press("close_Btn");
+    Press("Allactor/0/randomActorNameBtn");
+    Press("OkButton");
+    Type("s_FilmName", Format("第{0}部", film + 1));
+    Press("StartFilming");
+    Press("OkButton");
+    Press("close_Btn");
+    EXPECT_TRUE(newestIsInView()) << "film " << film + 1;
+    for (int year = 0; year < 2; ++year) {
+      NextYear();
+      ThePlayer().Recover();
+    }
+    ASSERT_EQ(Registry().m_BBC_FilmingController->m_FinishFilmDic.size(), film + 1);
+  }
+  const QQuickItem* list = ItemOf("films");
+  ASSERT_TRUE(list);
+  EXPECT_GT(list->property("contentHeight").toReal(), 1.5 * list->height()) << "enough films to pass the fold";
 }
 
 }  // namespace
