@@ -180,5 +180,32 @@ TEST_F(TextLayoutTest, ANewFilmBelowTheFoldIsScrolledIntoView) {
   EXPECT_GT(list->property("contentHeight").toReal(), 1.5 * list->height()) << "enough films to pass the fold";
 }
 
+TEST_F(TextLayoutTest, AMessageThatFollowsAnotherInTheSamePanelIsReadFromItsStart) {
+  StartInLife();
+  DismissAll();
+  const std::string story = Characters(600);
+  Hints().ShowOtherInformEventHint(story, true, false);
+  Hints().ShowOtherInformEventHint("又及" + story, true, false);
+  Hints().ShowHintText();
+  Picture();
+  const auto bodyOf = [&]() -> QQuickItem* {
+    QQuickItem* paragraph = ItemOf("txContent");
+    for (QQuickItem* item = paragraph; item; item = item->parentItem()) {
+      if (item->inherits("QQuickFlickable")) return item;
+    }
+    return nullptr;
+  };
+  QQuickItem* body = bodyOf();
+  ASSERT_TRUE(body);
+  ASSERT_GT(body->property("contentHeight").toReal(), body->height()) << "a message that scrolls";
+  body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());  // read to its end
+
+  Press("btnOk");
+  Picture();
+  ASSERT_TRUE(TextOf("txContent").starts_with("又及"));
+  ASSERT_EQ(bodyOf(), body) << "the same panel";
+  EXPECT_EQ(body->property("contentY").toReal(), 0);
+}
+
 }  // namespace
 }  // namespace qianfan
