@@ -32,6 +32,11 @@ ListView {
     Connections {
         target: list.model
 
+        // A change removes rows before it adds any, so what arrived before a removal belongs to an earlier change.
+        function onRowsRemoved(): void {
+            arrivals.first = -1;
+            arrivals.last = -1;
+        }
         function onRowsInserted(parent: var, first: int, last: int): void {
             arrivals.first = arrivals.first < 0 ? first : Math.min(arrivals.first, first);
             arrivals.last = Math.max(arrivals.last, last);
