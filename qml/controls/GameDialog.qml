@@ -25,6 +25,11 @@ View {
 
     readonly property bool hasIcon: emoji !== "" || !!iconNode
 
+    // For a dialog whose content is replaced while it stays open: the new content is read from its top.
+    function showStart(): void {
+        body.showStart();
+    }
+
     dismissNode: closable ? child("close_Btn") : null
 
     Rectangle {

@@ -29,6 +29,8 @@ Rectangle {
         }
     }
     Label {
+        id: placeholder
+
         anchors.fill: input
         visible: input.text === "" && input.preeditText === ""
         horizontalAlignment: Text.AlignHCenter
@@ -53,8 +55,21 @@ Rectangle {
         font.pixelSize: field.size
         font.bold: true
         inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
-        // It does not blink, so that a still screen stays still.
-        cursorDelegate: Rectangle { visible: input.activeFocus; width: 2; color: Theme.accent }
+        // It does not blink, so that a still screen stays still. While the field is empty it waits in front of the hint,
+        // not in the middle of it.
+        cursorDelegate: Item {
+            id: cursor
+
+            visible: input.activeFocus
+            width: 2
+
+            Rectangle {
+                x: placeholder.visible ? Math.round((input.width - placeholder.contentWidth) / 2) - 4 - width - cursor.x : 0
+                width: parent.width
+                height: parent.height
+                color: Theme.accent
+            }
+        }
 
         Component.onCompleted: text = field.node.text
         onTextEdited: field.node.type(text)

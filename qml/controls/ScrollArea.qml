@@ -10,6 +10,9 @@ Flickable {
     property alias spacing: column.spacing
     default property alias content: column.data
 
+    function showStart() {
+        contentY = 0;
+    }
     function showEnd() {
         contentY = Math.max(0, contentHeight - height);
     }
@@ -22,7 +25,7 @@ Flickable {
     Layout.fillWidth: true
     Layout.fillHeight: true
     Layout.rightMargin: -gutter
-    onVisibleChanged: contentY = 0
+    onVisibleChanged: showStart()
 
     ScrollMark { list: area }
     ColumnLayout {

@@ -8,5 +8,5 @@ GameDialog {
     confirmNode: child("btnYes")
     buttons: PrimaryButton { node: dialog.confirmNode; textKey: "tx_ui_confirm" }
 
-    Paragraph { node: dialog.child("txContent"); size: 17 }
+    Paragraph { node: dialog.child("txContent"); size: 17; onTextChanged: dialog.showStart() }
 }

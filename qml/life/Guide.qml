@@ -16,7 +16,13 @@ View {
 
         visible: node.visible
 
-        Bubble { textKey: step.textKey; width: 201 }
+        Pressable {
+            width: words.width
+            height: words.height
+            node: step.node.child("guideTap")
+
+            Bubble { id: words; textKey: step.textKey; width: 201 }
+        }
     }
 
     Step {

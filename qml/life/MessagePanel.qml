@@ -21,5 +21,7 @@ GameDialog {
         node: dialog.child("txContent")
         size: dialog.longText ? 15 : 17
         horizontalAlignment: dialog.longText ? Text.AlignLeft : Text.AlignHCenter
+        // The next message of a queue may come in the same panel.
+        onTextChanged: dialog.showStart()
     }
 }

@@ -6,7 +6,8 @@ GameDialog {
 
     emoji: "📦"
     titleKey: "tx_ui_moreRoom"
-    cancelKey: "tx_ui_cancel"
+    // While a free video is left, it takes the cancel button's place and a cross closes the dialog.
+    cancelKey: child("cancel_Button").visible ? "tx_ui_cancel" : ""
     confirmNode: child("btnBuy")
     buttons: PrimaryButton { node: dialog.confirmNode; textKey: "tx_ui_build" }
 

@@ -1,12 +1,20 @@
 import QtQuick
 import "../controls"
 
-// On the title menu. It wears a padlock until the season is unlocked, and the medal of a player who has been king.
+// On the title menu. It wears a padlock until the season is unlocked, and the crown and medal of a player who has been king.
 GoldButton {
     id: button
 
     textKey: "tx_ui_ranked"
     emoji: node.child("objRankedLock").visible ? "🔒" : ""
 
+    Picture {
+        anchors.left: parent.left
+        anchors.leftMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -2
+        node: button.node.child("imgKing")
+        size: 30
+    }
     Picture { x: button.width - 30; y: -12; node: button.node.child("imgMedal"); size: 40 }
 }

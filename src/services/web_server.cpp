@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cstdint>
 #include <thread>
 #include <utility>
 
@@ -40,6 +41,19 @@ WebServer::WebServer() : parts_(std::make_unique<Parts>()) {
   server.set_keep_alive_timeout(1);
   server.set_read_timeout(1);
   server.set_tcp_nodelay(true);
+  // Every request of the game is short and says its length; any other comes from elsewhere, and is refused before its
+  // body is read.
+  server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    constexpr std::size_t kLongestBody = 64 << 10;
+    constexpr int kTooLong = 413;
+    if (!request.has_header("Transfer-Encoding") &&
+        request.get_header_value<std::uint64_t>("Content-Length") <= kLongestBody) {
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    response.status = kTooLong;
+    response.set_header("Connection", "close");
+    return httplib::Server::HandlerResponse::Handled;
+  });
   server.set_socket_options([](auto /*socket*/) {});  // by default the port could be shared with another process
 }
 

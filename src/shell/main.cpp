@@ -34,8 +34,7 @@ int Play(const Options& options, int argc, char** argv) {
   }
   Settings settings = Settings::Load(content.folder() / "settings.json");
   if (options.settingsFile) settings.Override(*options.settingsFile);
-  SqliteStore store(options.dataFolder);
-  LogToFile(options.dataFolder / "qianfan.log");
+  const auto store = OpenDataFolder(options.dataFolder);
 
   const int quitSignals = DivertQuitSignals();
   const QGuiApplication app(argc, argv);
@@ -47,7 +46,7 @@ int Play(const Options& options, int argc, char** argv) {
   SeededRandom random(options.seed);
   QtAudio audio(content.folder() / "sounds");
   QtDesktop desktop;
-  Game game({settings, content, store, clock, random, audio, desktop, options.dataFolder}, options.language);
+  Game game({settings, content, *store, clock, random, audio, desktop, options.dataFolder}, options.language);
   GameWindow window(options.language);
   desktop.window = &window;
   const GameLoop loop(game, window);

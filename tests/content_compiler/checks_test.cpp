@@ -138,6 +138,23 @@ TEST_F(ContentChecksTest, CorrectCodePasses) {
   EXPECT_EQ(Build(), Errors());
 }
 
+// The code matches some cells by their exact spelling, in either script: a Taiwanese phrase must not respell those.
+TEST_F(ContentChecksTest, CellsThatTheCodeSpellsOutKeepTheirCharacters) {
+  Write("content/tables/t.csv", "sort:text,note:text\n数据,数据\n");  // the phrase for 数据 is 資料
+  for (const std::string literal : {"数据", "數據"}) {
+    SCOPED_TRACE(literal);
+    Write("code/a.cpp", "\nif (sort == \"" + literal + "\") return;");
+    const Errors errors = Build();
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_TRUE(errors[0].starts_with("code/a.cpp:2: ")) << errors[0];
+    EXPECT_NE(errors[0].find("'数据'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("'資料'"), std::string::npos) << errors[0];
+  }
+
+  Write("content/traditional.csv", "simplified,traditional,scope\n数据,數據,cell\n");
+  EXPECT_EQ(Build(), Errors());
+}
+
 TEST_F(ContentChecksTest, OneRunReportsEveryFault) {
   Write("content/tables/t.csv", "a:int,b:picture\nx,bus\n1\n");
   Write("content/texts/b.csv", "key,text\ntx_ui_x,{\n");

@@ -11,17 +11,18 @@ namespace {
 using ContentOutputsTest = CompilerFixture;
 
 TEST_F(ContentOutputsTest, TablesConvertOnlyTextColumnsAndHonourExceptions) {
+  // Taiwanese phrases too (文件 is 檔案), but never over an exception (窗口 would become 視窗).
   Write("content/traditional.csv",
-        "simplified,traditional,scope\n艺术,藝朮,cell\n账,帳,anywhere\n账号,戶頭,anywhere\n");
+        "simplified,traditional,scope\n艺术,藝朮,cell\n账,帳,anywhere\n账号,戶頭,anywhere\n窗口,窗口,anywhere\n");
   Write("content/tables/Child/Job_data.csv",
-        "ID:id,name:key,flag:raw?,note:text?\n1,艺术,头发,艺术家\n\n2,头发,,转账到账号里");
+        "ID:id,name:key,flag:raw?,note:text?\n1,艺术,头发,艺术家\n\n2,头发,,转账到账号里\n3,文件,,把文件交到窗口");
   Write("content/tables/sensitiveWords/words_01.csv", "骗子\n");
   ASSERT_EQ(Build(), Errors());
 
   EXPECT_EQ(Made("ChineseSimplifiedData/Child/Job_data.csv"),
-            "ID,name,flag,note\r\n1,艺术,头发,艺术家\r\n2,头发,,转账到账号里\r\n");
+            "ID,name,flag,note\r\n1,艺术,头发,艺术家\r\n2,头发,,转账到账号里\r\n3,文件,,把文件交到窗口\r\n");
   EXPECT_EQ(Made("ChineseTraditionalData/Child/Job_data.csv"),
-            "ID,name,flag,note\r\n1,藝朮,头发,藝術家\r\n2,頭髮,,轉帳到戶頭裡\r\n");
+            "ID,name,flag,note\r\n1,藝朮,头发,藝術家\r\n2,頭髮,,轉帳到戶頭裡\r\n3,檔案,,把檔案交到窗口\r\n");
   EXPECT_EQ(Made("ChineseTraditionalData/sensitiveWords/words_01.csv"), "騙子\r\n");
 }
 

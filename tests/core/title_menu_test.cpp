@@ -74,6 +74,18 @@ TEST_F(FirstStartTest, TheGuidesTradeGainsAndItsEndOpensTheMenuForGood) {
   EXPECT_FALSE(Shows("guidTouch_Obj"));
 }
 
+TEST_F(FirstStartTest, ATapOnTheGuidesWordsMovesItOn) {
+  BeginFirstLife();
+  for (const char* panel : {"guid_01", "guid_02", "guid_03"}) {
+    ASSERT_TRUE(Shows(panel));
+    Press(std::string(panel) + "/guideTap");
+    EXPECT_FALSE(Shows(panel));
+  }
+  EXPECT_TRUE(Shows("GuideSummary"));
+  Press("GuideSummary/btnOk");
+  EXPECT_FALSE(GuidController::IsPending());
+}
+
 TEST_F(FirstStartTest, TheGuidesMarketKeepsThePhoneAndTheLiquorWhateverIsOnSale) {
   BeginFirstLife();
   // The phone is off sale, and the liquor is last when it is drawn to go.

@@ -121,6 +121,17 @@ TEST_F(HintQueueTest, MessagesComeOneAtATimeByUrgency) {
   }
 }
 
+TEST_F(HintQueueTest, AnotherYearInHospitalStartsOnALineOfItsOwn) {
+  Hints().ShowIsill(2);
+  Hints().ShowIllTimeEvent(3);
+  Hints().ShowHintText();
+  EXPECT_EQ(TextOf("needWait_Obj/txContent"),
+            StripMarkup(Tr("tx_code_isIllTip", 2) + "\n" + Tr("tx_code_illStateTip", 3)));
+  Hints().ShowIllTimeEvent(1);
+  Hints().ShowHintText();
+  EXPECT_EQ(TextOf("needWait_Obj/txContent"), StripMarkup(Tr("tx_code_illStateTip", 1)));
+}
+
 TEST_F(HintQueueTest, ANewYearDropsStaleNewsButKeepsWhatHappenedToThePlayer) {
   QueueOneOfEach();
   const Lines shown = NextYear();

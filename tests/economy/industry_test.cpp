@@ -1,5 +1,6 @@
 #include "core/registry/game_process_data.h"
 #include "economy/industry/industry_controller.h"
+#include "engine/base/format.h"
 #include "support/life_test.h"
 
 namespace qianfan {
@@ -140,6 +141,27 @@ TEST_F(IndustryRulesTest, WhateverIsTypedStaysWithinTheCashAndTheHolding) {
   EXPECT_FALSE(ThePlayer().SaleIndustry(8, 100, 2, false, false));
 }
 
+// Both dialogs follow each key, and their buttons move what they showed, whether or not the field was left.
+TEST_F(IndustryRulesTest, TheSumOnScreenIsWhatATypedCountMoves) {
+  FoundWithoutFreeze();
+  const std::pair<const char*, std::int64_t> cases[] = {{"3", 3}, {"", 0}, {"-", 0}, {"x", 0}, {"07", 7}};
+  for (const auto& [typed, batches] : cases) {
+    SCOPED_TRACE(typed);
+    const Money before = ThePlayer().money;
+    Press("m_IndustryTypes/0/openObj_UI");
+    TypeOnly("input_UI", typed);
+    EXPECT_EQ(TextOf("hintTime_UI"), Tr("tx_ui_costInAll", N0(batches * 200)));
+    Press("btnBuy");
+    EXPECT_EQ(ThePlayer().money, before - batches * 200);
+
+    Press("m_IndustryTypes/0/btnSale");
+    TypeOnly("input_UI", typed);
+    EXPECT_EQ(TextOf("hintTotal_UI"), Tr("tx_code_saleGet") + N0(batches * 200));
+    Press("btnSell");
+    EXPECT_EQ(ThePlayer().money, before);
+  }
+}
+
 TEST_F(IndustryRulesTest, TheSaleBonusNeedsAGainAndAYearWithoutAPurchase) {
   ThePlayer().sealIndustryUpRate = 10;
   FoundWithoutFreeze();
@@ -150,6 +172,22 @@ TEST_F(IndustryRulesTest, TheSaleBonusNeedsAGainAndAYearWithoutAPurchase) {
   EXPECT_EQ(TextOf("m_IndustryTypes/0/perPrice_UI"), "2") << "a sale leaves the average";
   BuyMore("1");
   EXPECT_EQ(SellSome("10"), 2'500);
+}
+
+// A price a hair above the average earns the bonus although the gain rounds to nothing, and the preview says so.
+TEST_F(IndustryRulesTest, ThePreviewShowsTheBonusOfASaleJustAboveTheAverage) {
+  ThePlayer().sealIndustryUpRate = 10;
+  FoundWithoutFreeze();
+  NextYearAt(1.99f);
+  BuyMore("1");
+  NextYearAt(2);
+  Press("m_IndustryTypes/0/btnSale");
+  Type("input_UI", "1");
+  EXPECT_EQ(TextOf("hintTotal_UI"), Tr("tx_code_saleGet") + N0(220));
+  EXPECT_EQ(TextOf("hint_UI"), Tr("tx_code_saleIncome") + N0(20));
+  const Money before = ThePlayer().money;
+  Press("btnSell");
+  EXPECT_EQ(ThePlayer().money - before, 220);
 }
 
 TEST_F(IndustryRulesTest, TheChipFactoryKeepsItsDrawnFreezeSecret) {

@@ -68,6 +68,7 @@ TEST_F(DatingTest, FeelingStaysWithinItsRangeAndADateNeedsItsPrice) {
   }
   ThePlayer().money = 999;
   Visit(1002);
+  EXPECT_EQ(TextOf("txCost"), Tr("tx_appointcost", "1000")) << "a date's price has no separators";
   Press("btnSure");
   EXPECT_TRUE(Shows("objNotEnough"));
   EXPECT_EQ(FindPartner(1002)->curGoodFeeling, 0);

@@ -1,5 +1,6 @@
 #include "online/server/net_manager.h"
 
+#include "engine/base/format.h"
 #include "engine/net/frames.h"
 #include "engine/net/network.h"
 #include "online/server/net_probes.h"
@@ -8,6 +9,12 @@
 
 namespace qianfan {
 namespace {
+
+std::string Repeated(const std::string& bytes, std::size_t times) {
+  std::string all;
+  for (std::size_t i = 0; i < times; ++i) all += bytes;
+  return all;
+}
 
 struct Greeting {
   std::string name;
@@ -23,6 +30,8 @@ class NetClientTest : public GameTest, public IRecieveFromServer {
     settings.Set("gameServerHost", std::string("127.1"));
     settings.Set("gameServerPort", static_cast<double>(server.Bind()));
   }
+
+  static bool Connected() { return TheNetwork().socket.LiveStatus().state == FrameClient::State::kOpen; }
 
   static NetManager& Net() { return *NetManager::instance; }
   void OnRecieve(const std::string& funcbody) override { bodies.push_back(funcbody); }
@@ -95,6 +104,75 @@ TEST_F(NetClientTest, RecoversFromAServerThatSendsGarbageOrDiesMidFrame) {
     EXPECT_EQ(std::exchange(bodies, {}), Lines{"{}"});
     EXPECT_FALSE(server.HasCaller()) << "two sends made two connections";
   }
+}
+
+TEST_F(NetClientTest, AServerThatNeverStopsSendingIsHungUpOnAndTheGameGoesOn) {
+  const std::string small = GetDataPackage(R"(["news",{}])");
+  const std::string longest = GetDataPackage(JsonTools::StrToJson("news", std::string(kLongestFrame - 14, ' ')));
+  ASSERT_EQ(std::ssize(longest), kLongestFrame);
+  // Too many frames; and too many bytes in fewer frames than may wait.
+  const std::pair<std::string, std::size_t> floods[] = {{Repeated(small, 1024), 300},
+                                                        {longest, kMostWaitingFrames - 1}};
+  StartConnected();
+  for (const auto& [bytes, most] : floods) {
+    std::size_t written = 0;
+    while (written < most && server.Write(bytes)) ++written;
+    ASSERT_TRUE(AwaitReply([] { return !Net().isInit; })) << written;
+    EXPECT_TRUE(Mentions(log.TakeLines(), "faster"));
+
+    Net().SocketSend("dropped");
+    AwaitConnection();
+    server.Write(small);
+    AwaitBodies(1);
+    bodies.clear();
+  }
+}
+
+TEST_F(NetClientTest, AServerIsHungUpOnWhileItsRepliesWaitUnparsed) {
+  StartConnected();
+  Net().SetIsInItFalse();
+  // As much as the game takes in a tick, again and again.
+  const std::string burst = Repeated(GetDataPackage(R"(["news",{}])"), kFramesPerPoll);
+  for (std::size_t sent = 0; sent < 100 * kFramesPerPoll && Connected(); sent += kFramesPerPoll) {
+    server.Write(burst);
+    AwaitReply([&] {
+      return !Connected() ||
+             std::cmp_greater_equal(TheNetwork().socket.LiveStatus().traffic.replies, sent + kFramesPerPoll);
+    });
+    Run(0.1);
+  }
+  EXPECT_FALSE(Connected());
+  EXPECT_TRUE(Mentions(log.TakeLines(), "faster"));
+}
+
+TEST_F(NetClientTest, EachTickTakesAFewFramesAndAllThatCameBeforeAHangUp) {
+  StartConnected();
+  RawSocket other;
+  const int port = other.Bind();
+  other.Listen();
+  FrameClient client;
+  client.Connect({"127.0.0.1", port});
+  ASSERT_TRUE(AwaitReply([&] { return other.HasCaller(); }));
+  other.Accept();
+  const std::size_t count = 2 * kFramesPerPoll + kFramesPerPoll / 2;
+  std::string burst;
+  for (std::size_t i = 0; i < count; ++i) burst += GetDataPackage(ToText(i));
+  other.Write(burst);
+  other.HangUp();
+  ASSERT_TRUE(AwaitReply([&] { return client.LiveStatus().state == FrameClient::State::kClosed; }));
+
+  std::vector<std::size_t> perTick;
+  Lines texts;
+  while (client.status().state != FrameClient::State::kClosed && perTick.size() < 10) {
+    client.Poll();
+    const Lines taken = client.TakeReceived();
+    perTick.push_back(taken.size());
+    texts.insert(texts.end(), taken.begin(), taken.end());
+  }
+  // The hang-up shows once the last frame has been taken.
+  EXPECT_EQ(perTick, (std::vector<std::size_t>{kFramesPerPoll, kFramesPerPoll, kFramesPerPoll / 2, 0}));
+  ASSERT_EQ(texts.size(), count);
+  EXPECT_EQ(texts.back(), ToText(count - 1));
 }
 
 TEST_F(NetClientTest, ReconnectsWhenNoAwaitedReplyComes) {

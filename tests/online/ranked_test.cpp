@@ -42,9 +42,10 @@ class RankedTest : public GameTest {
     Press("btnRetire");
     DismissAll();
   }
+  // To the end of the count, which takes two seconds of frames as short as a fixed step.
   void CountPoints() {
     Press("objBtnOk");
-    ASSERT_TRUE(RunUntil([&] { return CanPress("Ok_Button") || Dismiss(); }));
+    Run(4, 0.02);
     DismissAll();
   }
   void Leave() {
@@ -175,6 +176,19 @@ TEST_F(RankedTest, ThePlaceIsScoredInTheTierHeldBefore) {
   EXPECT_EQ(Profile().Wangzhe, 1);
 }
 
+TEST_F(RankedTest, TheCountMayBeLeftAtOnceAndStillAwardsTheTier) {
+  StartAtTitle();
+  BeginMatch(420);
+  PlayToTheEnd(5);
+  Press("objBtnOk");
+  Run(0.1);
+  Press("Ok_Button");
+  EXPECT_TRUE(Shows("TitleMenu"));
+  EXPECT_EQ(Profile().Wangzhe, 1);
+  EXPECT_EQ(SavedPoints(), 433);
+  EXPECT_FALSE(audio.playing.contains("QualifyingLvSlider"));
+}
+
 TEST_F(RankedTest, LeavingEarlyIsPlaceNineAndQuittingLosesTheEntryPoints) {
   StartAtTitle();
   BeginMatch(120);
@@ -259,6 +273,12 @@ TEST_F(RankedTest, ASeasonChangePaysExactlyOnce) {
     Press("btnOk");
     EXPECT_EQ(DismissAll().size(), 1 + change.medals);
     ReachTitle();
+    const auto onTheButton = [this](const std::string& image) {
+      const auto* picture = dynamic_cast<const ui::Image*>(Find("btnStart_qualifying/" + image));
+      return picture ? picture->sprite() : "nothing";
+    };
+    EXPECT_EQ(onTheButton("imgKing"), change.medals ? "qualifying_tier_wangzhe" : "");
+    EXPECT_EQ(onTheButton("imgMedal"), change.medals ? "qualifying_medal_1" : "");
     OpenRanked();
     EXPECT_TRUE(Shows("RankedTab"));
     EXPECT_EQ(SavedPoints(), change.newPoints);

@@ -44,7 +44,10 @@ class RawSocket {
     return connect(peer_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   }
 
-  void Write(std::string_view bytes) const { send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  // False once the other end has hung up.
+  bool Write(std::string_view bytes) const {
+    return send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+  }
   // Fewer bytes when the other end hangs up, or keeps quiet for ten seconds.
   std::string Read(std::size_t count) const {
     std::string bytes;

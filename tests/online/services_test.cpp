@@ -84,6 +84,28 @@ TEST_F(NetServicesTest, AFullListOfTheLongestNamesFitsAFrameAndAMalformedFrameCl
   EXPECT_EQ(TextOf("tfWorldTop/0/money"), "-8,999,999,999,999,999,880");
 }
 
+TEST_F(NetServicesTest, TheGameServerHangsUpOnAClientThatReadsNoneOfItsReplies) {
+  StartAtTitle();
+  RawSocket greedy;
+  ASSERT_TRUE(greedy.Connect(Services().GameServerAddress().port));
+  std::string beats;
+  for (int i = 0; i < 1000; ++i) beats += GetDataPackage(R"(["heart_beat"])");
+  int written = 0;
+  while (written < 1000 && greedy.Write(beats)) ++written;
+  EXPECT_LT(written, 1000);
+}
+
+TEST_F(NetServicesTest, TheWebServicesRefuseABodyTooLongToKeepOrOfNoLength) {
+  StartAtTitle();
+  const std::string address = Services().WebAddress("anti_host");
+  for (const char* body : {"Content-Length: 1000000000000", "Transfer-Encoding: chunked"}) {
+    RawSocket greedy;
+    ASSERT_TRUE(greedy.Connect(std::stoi(address.substr(address.rfind(':') + 1))));
+    greedy.Write(std::string("POST /any HTTP/1.1\r\nHost: 127.0.0.1\r\n") + body + "\r\n\r\n");
+    EXPECT_EQ(greedy.Read(12), "HTTP/1.1 413") << body;
+  }
+}
+
 TEST_F(NetServicesTest, TheLocalListPutsThePlayerBehindAnEqualFortune) {
   const std::tuple<Money, const char*, std::string> cases[] = {{10'000'000'000, "2.", "Top 1"},
                                                                {100'000'001, "4.", "tx_code_ECount_summ"},

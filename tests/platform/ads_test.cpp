@@ -202,11 +202,12 @@ TEST_F(AdsTest, RecoveryIsFreeInTheFirstLifeAndCostsAVideoLater) {
   }
 }
 
-TEST_F(AdsTest, ThreeVideosInALifeAddTwentyRoomsEach) {
+TEST_F(AdsTest, ThreeVideosInALifeAddTwentyRoomsEachAndThenTheDialogCanBeCancelled) {
   StartInLife();
   const Money before = ThePlayer().money;
   for (int video = 0; video < 3; ++video) {
     Press("btnBuyPackRoom");
+    EXPECT_FALSE(Shows("cancel_Button"));
     Press("ad_Button");
     WatchAd();
     DismissAll();
@@ -215,6 +216,7 @@ TEST_F(AdsTest, ThreeVideosInALifeAddTwentyRoomsEach) {
   EXPECT_EQ(ThePlayer().money, before);
   Press("btnBuyPackRoom");
   EXPECT_FALSE(Shows("ad_Button"));
+  EXPECT_TRUE(Shows("cancel_Button"));
 }
 
 TEST_F(AdsTest, OneSaleAtAGainIsDoubledAndARefreshIsCounted) {

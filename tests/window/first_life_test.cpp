@@ -1,6 +1,9 @@
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "economy/market/shop_controller.h"
+#include "engine/base/format.h"
 #include "engine/host/sqlite_store.h"
+#include "foundation/language/language_controller.h"
 #include "window_test.h"
 
 namespace qianfan {
@@ -62,6 +65,8 @@ TEST_F(WindowTest, ACountIsTypedOrDraggedAndADialogTakesAllClicks) {
 
   Click("input_UI");
   Compose("999");
+  EXPECT_EQ(TextOf("hintTotal_UI"), Tr("tx_ui_costInAll", N0(100 * Registry().m_ShopCtrl->m_ShopItems[0].price)))
+      << "the total follows the keys";
   Click("btnBuy");
   EXPECT_EQ(ThePlayer().item_CurrentCount, 100);
 }

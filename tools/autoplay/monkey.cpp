@@ -9,6 +9,7 @@
 
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "family/partners/appointment_person.h"
 #include "family/partners/knapsack_show_fere.h"
@@ -38,6 +39,50 @@ constexpr std::array kJunk{"",
                            "\"'\\",
                            "😀😀😀",
                            "一二三四五六七八九十"};
+
+}  // namespace
+
+// A dialog with a count field, the button that acts on it, and the line that says what that moves: `sign` is the
+// direction of the money and `unit` the unit of the line.
+struct CountDialog {
+  const char* surface;
+  const char* confirm;
+  const char* total;
+  int sign;
+  Money unit;
+};
+
+namespace {
+
+constexpr std::array kCountDialogs{CountDialog{"BuyGoodsDialog", "btnBuy", "hintTotal_UI", -1, 1},
+                                   CountDialog{"SellGoodsDialog", "btnSell", "hintTotal_UI", 1, 1},
+                                   CountDialog{"BuyIndustryDialog", "btnBuy", "hintTime_UI", -1, 1},
+                                   CountDialog{"SellIndustryDialog", "btnSell", "hintTotal_UI", 1, 1},
+                                   CountDialog{"BuyRoomDialog", "btnBuy", "m_Hint_UI", -1, 10'000},
+                                   CountDialog{"ChildInvestDialog", "btnInvest", "slider_UI", -1, 1}};
+
+constexpr std::array kCounts{"",  "0",  "1", "3",  "10", "92", "007",
+                             "-", "-3", "x", "3a", "十", " 5", "9999999999999999999999999"};
+
+const CountDialog* CountDialogOf(const ui::Control& control) {
+  const Surface* surface = control.surface();
+  if (!surface) return nullptr;
+  for (const CountDialog& dialog : kCountDialogs) {
+    if (surface->name() == dialog.surface) return &dialog;
+  }
+  return nullptr;
+}
+
+// The digits of a shown line, or the value of a shown slider.
+Money ShownAmount(const Driver& session, const CountDialog& dialog) {
+  const std::string path = Format("{0}/{1}", dialog.surface, dialog.total);
+  if (const auto* slider = dynamic_cast<const ui::Slider*>(session.Find(path))) return slider->value();
+  Money amount = 0;
+  for (const char c : session.TextOf(path)) {
+    if (c >= '0' && c <= '9') amount = SatAdd(SatMul(amount, 10), c - '0');
+  }
+  return amount;
+}
 
 struct LifeMarks {
   bool known = false;
@@ -72,7 +117,10 @@ void Monkey::Step() {
   ui::Control& control = Choose(session.UsableControls());
   if (auto* button = dynamic_cast<ui::Button*>(&control)) Work(*button);
   if (auto* slider = dynamic_cast<ui::Slider*>(&control)) Work(*slider);
-  if (auto* input = dynamic_cast<ui::Input*>(&control)) Work(*input);
+  if (auto* input = dynamic_cast<ui::Input*>(&control)) {
+    const CountDialog* dialog = CountDialogOf(*input);
+    dialog && input->name() == "input_UI" ? TypeCount(*input, *dialog) : Work(*input);
+  }
 }
 
 ui::Control& Monkey::Choose(const std::vector<ui::Control*>& controls) {
@@ -106,7 +154,34 @@ void Monkey::Work(ui::Button& button) {
     if (std::ranges::count(session.UsableControls(), &button) == 0 || button.Path() != path) return;
   }
   button.PointerUp();
+  const CountDialog* dialog = CountDialogOf(button);
+  if (dialog && button.name() == dialog->confirm) {
+    PressChecked(button, *dialog);
+  } else {
+    session.Press(button);
+  }
+}
+
+void Monkey::TypeCount(ui::Input& input, const CountDialog& dialog) {
+  input.Type(kCounts[session.dice.Int(0, kCounts.size())]);
+  if (OneIn(3)) input.EndEdit();
+  if (OneIn(2)) return;
+  auto* confirm = dynamic_cast<ui::Button*>(session.Find(Format("{0}/{1}", dialog.surface, dialog.confirm)));
+  if (confirm && confirm->usable()) PressChecked(*confirm, dialog);
+}
+
+void Monkey::PressChecked(ui::Button& button, const CountDialog& dialog) {
+  // A founding's field is fixed, and its lines say other things.
+  const auto* field = dynamic_cast<const ui::Input*>(session.Find(Format("{0}/input_UI", dialog.surface)));
+  if (!Registry().isGameStart || !field || !field->usable()) return void(session.Press(button));
+  const Money shown = ShownAmount(session, dialog);
+  const Money before = ThePlayer().money;
   session.Press(button);
+  const Money moved = SatSub(ThePlayer().money, before) * dialog.sign;
+  const bool asShown = dialog.unit == 1 ? moved == shown : moved / dialog.unit == shown;
+  if (moved != 0 && !asShown) {
+    LogError(Format("{0}: money moved by {1}, but {2} was shown", dialog.surface, moved, N0(shown)));
+  }
 }
 
 void Monkey::Work(ui::Slider& slider) {

@@ -5,7 +5,10 @@
 
 namespace qianfan {
 
-// Presses anything and types junk, with a liking for what it has seldom pressed.
+struct CountDialog;
+
+// Presses anything and types junk, with a liking for what it has seldom pressed. A count dialog must move money by
+// the total that it showed.
 class Monkey : public Policy {
  public:
   using Policy::Policy;
@@ -24,6 +27,9 @@ class Monkey : public Policy {
   void Work(ui::Button& button);
   void Work(ui::Slider& slider);
   void Work(ui::Input& input);
+  // Types a count, often presses the dialog's button at once, and checks that the money moved by what was shown.
+  void TypeCount(ui::Input& input, const CountDialog& dialog);
+  void PressChecked(ui::Button& button, const CountDialog& dialog);
   void HitKeys();
   void HitEnter(bool repeat);
   ui::Button* EnterTarget() const;

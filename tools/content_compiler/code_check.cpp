@@ -38,6 +38,7 @@ class CodeChecker {
     const std::string_view name = tokens_[at].text;
     if (LooksLikeTextKey(name)) CheckText(at);
     if (name.empty()) return;
+    if (!IsAscii(name)) CheckSpelling(at);
     const bool is_qml = language_ == CodeLanguage::kQml;
     const bool names_picture =
         is_qml ? Follows(at, {"sprite", ":"}) && !Follows(at, {"?", "sprite", ":"}) : Follows(at, {"SetSprite", "("});
@@ -46,6 +47,15 @@ class CodeChecker {
     }
     if (!is_qml && Follows(at, {"AudioSource", kAnyToken, "{"}) && !catalog_.sounds.contains(name)) {
       diagnostics_.Error(PlaceOf(at), "'{}' is not a sound", name);
+    }
+  }
+
+  void CheckSpelling(size_t at) {
+    if (const auto cell = catalog_.phrased_cells.find(tokens_[at].text); cell != catalog_.phrased_cells.end()) {
+      diagnostics_.Error(PlaceOf(at),
+                         "'{}' matches the table cell '{}', which the Taiwanese phrases turn into '{}': give the cell "
+                         "a row in traditional.csv",
+                         tokens_[at].text, cell->second.simplified, cell->second.traditional);
     }
   }
 

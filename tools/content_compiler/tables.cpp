@@ -165,6 +165,16 @@ void CheckTable(const Table& table, const TablesByName& tables, Build& build) {
 
 bool IsConverted(CellType type) { return type == CellType::kText || type == CellType::kKey || type == CellType::kAny; }
 
+std::string ConvertCell(const std::string& cell, Build& build) {
+  std::string traditional = build.traditional.Convert(cell);
+  if (std::string characters = build.traditional.ConvertCharacters(cell); characters != traditional) {
+    const PhrasedCell phrased{cell, traditional};
+    build.catalog.phrased_cells.emplace(cell, phrased);
+    build.catalog.phrased_cells.emplace(std::move(characters), phrased);
+  }
+  return traditional;
+}
+
 void AddTable(const std::string& name, const Table& table, Build& build) {
   const size_t width = table.columns.size();
   const auto after_cell = [width](size_t column) { return column + 1 < width ? "," : "\r\n"; };
@@ -176,7 +186,7 @@ void AddTable(const std::string& name, const Table& table, Build& build) {
     for (size_t i = 0; i < width; ++i) {
       const std::string& cell = row.cells[i];
       simplified += cell + after_cell(i);
-      traditional += (IsConverted(table.columns[i].type) ? build.traditional.Convert(cell) : cell) + after_cell(i);
+      traditional += (IsConverted(table.columns[i].type) ? ConvertCell(cell, build) : cell) + after_cell(i);
     }
   }
   build.output.Add("ChineseSimplifiedData/" + name + ".csv", std::move(simplified));

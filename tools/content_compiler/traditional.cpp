@@ -9,7 +9,8 @@
 namespace qianfan::content {
 
 Traditional::Traditional(const std::filesystem::path& exceptions_file, Diagnostics& diagnostics)
-    : converter_(std::make_unique<opencc::SimpleConverter>("s2tw.json")) {
+    : phrases_(std::make_unique<opencc::SimpleConverter>("s2twp.json")),
+      characters_(std::make_unique<opencc::SimpleConverter>("s2tw.json")) {
   UniqueNames listed("word");
   for (const auto& [place, cells] :
        ReadRows(exceptions_file, "simplified,traditional,scope", LastColumn::kPlain, diagnostics)) {
@@ -26,7 +27,11 @@ Traditional::Traditional(const std::filesystem::path& exceptions_file, Diagnosti
 
 Traditional::~Traditional() = default;
 
-std::string Traditional::Convert(std::string_view cell) const {
+std::string Traditional::Convert(std::string_view cell) const { return ConvertWith(*phrases_, cell); }
+
+std::string Traditional::ConvertCharacters(std::string_view cell) const { return ConvertWith(*characters_, cell); }
+
+std::string Traditional::ConvertWith(const opencc::SimpleConverter& converter, std::string_view cell) const {
   if (IsAscii(cell)) return std::string(cell);
   if (const auto whole = whole_cells_.find(cell); whole != whole_cells_.end()) return whole->second;
 
@@ -41,7 +46,7 @@ std::string Traditional::Convert(std::string_view cell) const {
         exception = &word;
       }
     }
-    converted += converter_->Convert(std::string(cell.substr(0, start)));
+    converted += converter.Convert(std::string(cell.substr(0, start)));
     if (exception == nullptr) return converted;
     converted += exception->second;
     cell.remove_prefix(start + exception->first.size());

@@ -14,7 +14,8 @@ class SimpleConverter;
 
 namespace qianfan::content {
 
-// Simplified to Traditional script: OpenCC's Taiwan standard, overruled by our list of exceptions.
+// Simplified to Traditional script: OpenCC's Taiwan standard with Taiwanese phrases (文件 is 檔案), overruled by our
+// list of exceptions.
 class Traditional {
  public:
   Traditional(const std::filesystem::path& exceptions_file, Diagnostics& diagnostics);
@@ -22,10 +23,16 @@ class Traditional {
 
   std::string Convert(std::string_view cell) const;
 
+  // The same, character by character, with no phrases: how code that knows both scripts spells a word.
+  std::string ConvertCharacters(std::string_view cell) const;
+
  private:
   using Exceptions = std::map<std::string, std::string, std::less<>>;
 
-  std::unique_ptr<opencc::SimpleConverter> converter_;
+  std::string ConvertWith(const opencc::SimpleConverter& converter, std::string_view cell) const;
+
+  std::unique_ptr<opencc::SimpleConverter> phrases_;
+  std::unique_ptr<opencc::SimpleConverter> characters_;
   Exceptions whole_cells_;
   Exceptions words_;
 };

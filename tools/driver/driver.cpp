@@ -223,6 +223,10 @@ void Driver::Type(std::string_view path, std::string_view text) {
   if (input && input->Type(text)) input->EndEdit();
 }
 
+void Driver::TypeOnly(std::string_view path, std::string_view text) {
+  if (auto* input = Usable<ui::Input>(path)) input->Type(text);
+}
+
 void Driver::Drag(std::string_view path, std::int64_t value) {
   if (auto* slider = Usable<ui::Slider>(path)) slider->Drag(value);
 }

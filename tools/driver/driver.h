@@ -82,6 +82,8 @@ class Driver {
   // Each logs an error if a player could not do it now. No time passes.
   void Press(std::string_view path);
   void Type(std::string_view path, std::string_view text);
+  // Keys in the text and stays in the field, as a player who then presses a button at once.
+  void TypeOnly(std::string_view path, std::string_view text);
   void Drag(std::string_view path, std::int64_t value);
   // Only says whether a player could.
   bool Press(ui::Button& button);

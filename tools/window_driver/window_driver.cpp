@@ -140,6 +140,19 @@ void WindowDriver::SavePicture(const std::filesystem::path& file) {
   if (!window_->window().grabWindow().save(QString::fromStdString(file))) LogError("cannot write " + file.string());
 }
 
+QImage WindowDriver::Picture() {
+  Settle();
+  return window_->window().grabWindow();
+}
+
+QQuickItem* WindowDriver::ItemOf(std::string_view path) const {
+  const Node* const node = Find(path);
+  for (QQuickItem* item : VisibleItems()) {
+    if (node && NodeOf(*item) == node) return item;
+  }
+  return nullptr;
+}
+
 std::vector<QQuickItem*> WindowDriver::VisibleItems() const {
   std::vector<QQuickItem*> items{window_->window().contentItem()};
   for (std::size_t i = 0; i < items.size(); ++i) {

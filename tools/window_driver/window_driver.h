@@ -7,6 +7,7 @@
 
 #include "driver/driver.h"
 
+class QImage;
 class QQuickItem;
 
 namespace qianfan {
@@ -38,6 +39,10 @@ class WindowDriver : public Driver {
   // The same, after its animations have ended.
   void Settle();
   void SavePicture(const std::filesystem::path& file);
+  // What the window shows, once settled.
+  QImage Picture();
+  // The item that draws the node, or none while it is not drawn.
+  QQuickItem* ItemOf(std::string_view path) const;
   // Logs an error for each shown widget that nothing draws and each text key on the screen.
   void CheckDrawing();
 

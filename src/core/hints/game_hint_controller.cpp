@@ -262,7 +262,11 @@ void GameHintController::ShowHealthEvent(WealthSwing illState) {
 }
 
 void GameHintController::ShowIllTimeEvent(int illTime) {
-  illHintText = illTime <= 0 ? Tr("tx_coad_illrecoveryTip") : illHintText + Tr("tx_code_illStateTip", illTime);
+  if (illTime <= 0) {
+    illHintText = Tr("tx_coad_illrecoveryTip");
+    return;
+  }
+  illHintText += (illHintText.empty() ? "" : "\n") + Tr("tx_code_illStateTip", illTime);
 }
 
 void GameHintController::ShowError(const std::string& errorText) { ShowPlain(errorText, "bad"); }

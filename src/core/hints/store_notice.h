@@ -4,7 +4,7 @@
 
 namespace qianfan {
 
-// Tells the player when the save file was found damaged, or cannot be written.
+// Tells the player when the save file was found damaged, a part of it could not be read, or it cannot be written.
 class StoreNotice : public Component {
  public:
   explicit StoreNotice(Node* parent);

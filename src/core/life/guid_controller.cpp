@@ -35,6 +35,10 @@ void GuidController::closeGuid() {
   for (Node* panel : children()) panel->Hide();
 }
 
-void GuidController::Click_Event() { GuidNextEvent(); }
+void GuidController::Click_Event() {
+  Show();
+  closeGuid();
+  GuidNextEvent();
+}
 
 }  // namespace qianfan

@@ -26,6 +26,10 @@ class GuidController : public Overlay, public Instanced<GuidController> {
   Node guid_01{this, "guid_01", kHidden};
   Node guid_02{this, "guid_02", kHidden};
   Node guid_03{this, "guid_03", kHidden};
+  // A tap on a panel's words moves the guide on.
+  ui::Button tap_01{&guid_01, "guideTap", Click([this] { Click_Event(); })};
+  ui::Button tap_02{&guid_02, "guideTap", Click([this] { Click_Event(); })};
+  ui::Button tap_03{&guid_03, "guideTap", Click([this] { Click_Event(); })};
   Dialog guid_04{this, "GuideSummary"};
   ui::Button btnOk{&guid_04, "btnOk", Click([this] { Click_Event(); })};
 };

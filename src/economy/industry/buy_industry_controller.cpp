@@ -75,6 +75,7 @@ void BuyIndustryController::OnCountChanged(std::int64_t units) {
 }
 
 void BuyIndustryController::OnClickBuyIndustry() {
+  picker.Commit();
   const std::int64_t units = ChosenUnits();
   if (units < 1) return CloseRefused();
   if (ThePlayer().ifHasIndustry(data->IndusTypeNo)) {

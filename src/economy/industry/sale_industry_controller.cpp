@@ -19,7 +19,8 @@ void SaleIndustryController::OnCountChanged(std::int64_t units) {
   const auto count = static_cast<double>(units);
   Money gain = RoundToLong((data->currentPrice - average) * count);
   Money total = RoundToLong(PriceOf(units));
-  if (gain >= 1 && data->tag_canMul) {
+  // As the sale pays it: for any price above the average, though the gain may round to nothing.
+  if (data->tag_canMul && data->currentPrice > data->holding().perPrice) {
     total = RoundToLong(PriceOf(units) * (ThePlayer().sealIndustryUpRate + 100) / 100);
     gain = SatSub(total, RoundToLong(average * count));
   }
@@ -28,6 +29,7 @@ void SaleIndustryController::OnCountChanged(std::int64_t units) {
 
 void SaleIndustryController::OnClickSaleIndustry() {
   Player& player = ThePlayer();
+  picker.Commit();
   const std::int64_t units = ChosenUnits();
   const bool aboveCost = data->currentPrice > data->holding().perPrice;
   if (units < 1 || !player.SaleIndustry(data->IndusTypeNo, units, data->currentPrice, aboveCost, data->tag_canMul)) {

@@ -28,7 +28,7 @@ void BuyController::OnCountChanged(std::int64_t units) {
 }
 
 void BuyController::OnClickBuyItem() {
-  const std::int64_t units = picker.count();
+  const std::int64_t units = picker.Commit();
   if (units < 1) return CloseRefused();
 
   Player& player = ThePlayer();

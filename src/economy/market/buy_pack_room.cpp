@@ -8,6 +8,7 @@
 #include "core/registry/game_data_controller.h"
 #include "economy/market/pack_control.h"
 #include "foundation/language/language_controller.h"
+#include "foundation/toolkit/count_picker.h"
 #include "platform/ads/ad_manager.h"
 
 namespace qianfan {
@@ -20,6 +21,7 @@ void BuyPackRoom::OnCreate() {
 void BuyPackRoom::OnActivate() {
   txLeftADTime.SetText(Tr("tx_code_addPackroomLeftTime", Registry().getPackRoomTime));
   ad_Button.SetActive(Registry().getPackRoomTime > 0);
+  cancel_Button.SetActive(!ad_Button.active());
 
   const std::int64_t capacity = std::max<std::int64_t>(ThePlayer().item_MaxCount, 0);
   const std::int64_t hundreds = capacity / 100;
@@ -45,24 +47,30 @@ void BuyPackRoom::GetPackRoomADReward() {
   Hints().TellGood(Tr("tx_code_addPackRoom", kFreeRooms));
 }
 
-std::int64_t BuyPackRoom::TypedCount() const {
-  return std::clamp<std::int64_t>(ParseCount(m_Input_UI.text()), 0, m_count);
+std::int64_t BuyPackRoom::MostRooms() const {
+  return std::max<std::int64_t>(std::min(m_count, ThePlayer().money / perPackPrice), 0);
 }
 
-void BuyPackRoom::OnEndEdit() { Choose(TypedCount()); }
+void BuyPackRoom::OnType() {
+  const TypedCount typed = ReadTypedCount(m_Input_UI.text(), 0, MostRooms());
+  Choose(typed.count, !typed.keep);
+}
+
+void BuyPackRoom::OnEndEdit() { Choose(ReadTypedCount(m_Input_UI.text(), 0, MostRooms()).count); }
 
 void BuyPackRoom::sliderValueChangeEvent() { Choose(slider_UI.value() - c_count); }
 
-void BuyPackRoom::Choose(std::int64_t rooms) {
-  rooms = std::max<std::int64_t>(std::min(rooms, ThePlayer().money / perPackPrice), 0);
+void BuyPackRoom::Choose(std::int64_t rooms, bool rewriteField) {
+  rooms = std::clamp<std::int64_t>(rooms, 0, MostRooms());
   slider_UI.SetValue(c_count + rooms);
-  m_Input_UI.SetText(ToText(rooms));
+  if (rewriteField) m_Input_UI.SetText(ToText(rooms));
   m_Hint_UI.SetRichText(Tr("tx_code_costBuyPack", SatMul(rooms, perPackPrice) / 10'000));
 }
 
 void BuyPackRoom::OnClickBuy() {
   Player& player = ThePlayer();
-  const std::int64_t rooms = TypedCount();
+  OnEndEdit();
+  const std::int64_t rooms = slider_UI.value() - c_count;
   if (player.money < SatMul(rooms, perPackPrice)) {
     Sound().PlayOnClickButtonFailedSound();
     m_notEnough_UI.Show();

@@ -17,18 +17,20 @@ class BuyPackRoom : public Popup {
   void OnCreate() override;
   void OnActivate() override;
   void GetPackRoomADReward();
+  void OnType();
   void OnEndEdit();
   void sliderValueChangeEvent();
   void OnClickBuy();
-  std::int64_t TypedCount() const;
-  void Choose(std::int64_t rooms);
+  // What the cash pays for of the rooms on offer.
+  std::int64_t MostRooms() const;
+  void Choose(std::int64_t rooms, bool rewriteField = true);
 
   Money perPackPrice = 10'000;
   std::int64_t m_count = 100;  // rooms on offer
   std::int64_t c_count = 0;    // rooms owned within this hundred
 
   Node buy_UI{this, "buy_UI"};
-  ui::Input m_Input_UI{&buy_UI, "input_UI", [this] { OnEndEdit(); }};
+  ui::Input m_Input_UI{&buy_UI, "input_UI", [this] { OnEndEdit(); }, [this] { OnType(); }};
   ui::Slider slider_UI{&buy_UI, "slider_UI", [this] { sliderValueChangeEvent(); }};
   ui::Text txPrice{&buy_UI, "txPrice"};
   ui::Text m_Hint_UI{&buy_UI, "m_Hint_UI"};
@@ -36,6 +38,7 @@ class BuyPackRoom : public Popup {
   Node m_notEnough_UI{this, "m_notEnough_UI", kHidden};
   ui::Text txLeftADTime{this, "txLeftADTime"};
   ui::Button ad_Button{this, "ad_Button"};
+  Node cancel_Button{this, "cancel_Button"};  // the close button's caption, while no video is left
 };
 
 }  // namespace qianfan

@@ -43,8 +43,9 @@ void SealController::OnCountChanged(std::int64_t units) { Preview(units, SatMul(
 void SealController::Preview(std::int64_t units, Money cost) {
   Money total = RoundToLong(static_cast<double>(units) * UnitPrice());
   Money gain = SatSub(total, SatMul(units, m_pack_Data.perPrice));
-  if (ifCanSeal && tag_canMul && gain >= 1) {
-    total = RoundToLong(static_cast<double>(total) * (ThePlayer().sealItemUpRate + 100) / 100);
+  // As the sale pays it, off the market too.
+  if (tag_canMul && UnitPrice() > static_cast<double>(m_pack_Data.perPrice)) {
+    total = RoundToLong((ThePlayer().sealItemUpRate + 100) / 100 * static_cast<double>(total));
     gain = SatSub(total, cost);
   }
   ShowSalePreview(hint_UI, gain, hintTotal_UI, total);
@@ -53,7 +54,7 @@ void SealController::Preview(std::int64_t units, Money cost) {
 }
 
 void SealController::SealItemDoublePrice() {
-  if (picker.count() < 1) return CloseRefused();
+  if (picker.Commit() < 1) return CloseRefused();
   Ads().SealItemDoublePrice();
 }
 
@@ -63,7 +64,7 @@ void SealController::GetSealItemDoublePriceReward() {
 }
 
 void SealController::OnClickSealItem() {
-  const std::int64_t units = picker.count();
+  const std::int64_t units = picker.Commit();
   if (units < 1) return CloseRefused();
 
   if (ThePlayer().SealItem(m_pack_Data.data->name, units, UnitPrice())) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -120,13 +121,22 @@ class Connection {
 
 class SqliteStore::Database {
  public:
-  Database(const fs::path& folder, std::string& damagedFile)
-      : lock_(folder), file_(fs::absolute(folder) / "save.db"), damagedFile_(damagedFile) {}
+  Database(const fs::path& folder, std::string& damagedFile, bool& damagedFileRead)
+      : lock_(folder),
+        file_(fs::absolute(folder) / "save.db"),
+        damagedFile_(damagedFile),
+        damagedFileRead_(damagedFileRead) {}
 
   // Only reads, so it works in a read-only folder and on a full disk. The first save opens the file for writing.
   Values Load() {
     try {
-      return ReadAll();
+      Values values = ReadAll();
+      if (OnlyReadable()) {
+        LogWarning(file_.string() + " can only be read");
+        damagedFileRead_ = true;
+        MoveAside();
+      }
+      return values;
     } catch (const SqliteError& error) {
       // Going on without a save that may well be sound would end in overwriting it.
       if (!error.damage()) throw std::runtime_error(fmt::format("cannot read {}: {}", file_.string(), error.what()));
@@ -143,7 +153,7 @@ class SqliteStore::Database {
       Commit(values, changed);
       return std::nullopt;
     } catch (const SqliteError& error) {
-      damaged_ = error.damage();
+      damaged_ = error.damage() || (error.code == SQLITE_READONLY && InWritableFolder());
       if (damaged_ && connection_) connection_->FoldLogOnClose(false);
       connection_.reset();  // rolls back; the next save begins afresh
       return error.what();
@@ -154,6 +164,18 @@ class SqliteStore::Database {
 
  private:
   fs::path Beside(const char* suffix) const { return file_.string() + suffix; }
+  bool InWritableFolder() const { return access(file_.parent_path().c_str(), W_OK) == 0; }
+
+  // SQLite only reads a file that it may not write, and one whose format only newer versions may write (the write
+  // version, byte 18 of the header). Where the folder could take a new file, that is damage.
+  bool OnlyReadable() const {
+    if (!HoldsBytes(file_) || !InWritableFolder()) return false;
+    if (access(file_.c_str(), W_OK) != 0) return true;
+    constexpr std::size_t kWriteVersionAt = 18;
+    char header[kWriteVersionAt + 1] = {};
+    std::ifstream(file_, std::ios::binary).read(header, sizeof header);
+    return static_cast<unsigned char>(header[kWriteVersionAt]) > 2;
+  }
 
   Values ReadAll() const {
     const bool logged = HoldsBytes(Beside(kLogSuffix));
@@ -176,6 +198,10 @@ class SqliteStore::Database {
     connection_.emplace(file_, "", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     connection_->Run("PRAGMA journal_mode=WAL");
     connection_->Run("PRAGMA synchronous=NORMAL");
+    // By default the log grows to 4 MB before it is copied over, which a nearly full disk lacks. A whole profile
+    // takes about a dozen pages.
+    connection_->Run("PRAGMA wal_autocheckpoint=128");
+    connection_->Run("PRAGMA journal_size_limit=524288");
     connection_->Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     connection_->FoldLogOnClose(true);
   }
@@ -223,12 +249,13 @@ class SqliteStore::Database {
   FolderLock lock_;
   fs::path file_;
   std::string& damagedFile_;
+  bool& damagedFileRead_;
   bool damaged_ = false;  // and still in its place
   std::optional<Connection> connection_;
 };
 
 SqliteStore::SqliteStore(const std::filesystem::path& folder)
-    : database_(std::make_unique<Database>(folder, damagedFile)) {
+    : database_(std::make_unique<Database>(folder, damagedFile, damagedFileRead)) {
   Restore(database_->Load());
 }
 
@@ -238,6 +265,11 @@ std::optional<std::string> SqliteStore::Write(const Values& values, const Keys& 
   const auto failure = database_->Save(values, changed);
   // Memory holds everything, so a file that was damaged during play can be replaced without loss.
   return failure && database_->damaged() ? database_->Save(values, changed) : failure;
+}
+
+std::unique_ptr<SqliteStore> OpenDataFolder(const std::filesystem::path& folder) {
+  LogToFile(folder / "qianfan.log");
+  return std::make_unique<SqliteStore>(folder);
 }
 
 }  // namespace qianfan

@@ -22,4 +22,8 @@ class SqliteStore : public Store {
   std::unique_ptr<Database> database_;
 };
 
+// The store of the player's data folder, whose log goes to qianfan.log there. The log is opened first, so that it
+// hears what opening the store finds.
+std::unique_ptr<SqliteStore> OpenDataFolder(const std::filesystem::path& folder);
+
 }  // namespace qianfan

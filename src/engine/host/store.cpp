@@ -6,6 +6,12 @@
 #include "engine/base/numbers.h"
 
 namespace qianfan {
+namespace {
+
+// So many saves in a row must work before saving counts as working again.
+constexpr int kGoodSavesThatEndAFailure = 10;
+
+}  // namespace
 
 bool Store::HasKey(std::string_view key) const { return values_.contains(key); }
 
@@ -34,9 +40,13 @@ bool Store::Save() {
   const std::optional<std::string> failure = Write(values_, changed_);
   if (!failure) {
     changed_.clear();
-    if (std::exchange(failing_, false)) LogInfo("saving works again");
+    if (failing_ && ++goodSavesSinceFailure_ == kGoodSavesThatEndAFailure) {
+      failing_ = false;
+      LogInfo("saving works again");
+    }
     return true;
   }
+  goodSavesSinceFailure_ = 0;
   if (!std::exchange(failing_, true)) {
     LogWarning("saving failed: " + *failure);
     saveFailed.Raise();

@@ -27,10 +27,13 @@ class Store {
   // On failure the disk keeps its last good state, and the next save tries the same changes again.
   bool Save();
 
-  // Raised by the first save that fails, and not again until one has succeeded.
+  // Raised by the first save that fails, and not again until a run of saves has worked: on a nearly full disk they
+  // may fail and work by turns.
   Signal<> saveFailed;
   // Where the store's file was moved because it was damaged; empty when all was well.
   std::string damagedFile;
+  // Whether what that file held could be read all the same, and is here.
+  bool damagedFileRead = false;
 
  protected:
   using Values = std::map<std::string, std::string, std::less<>>;
@@ -44,6 +47,7 @@ class Store {
   Values values_;
   Keys changed_;
   bool failing_ = false;
+  int goodSavesSinceFailure_ = 0;
 };
 
 }  // namespace qianfan

@@ -1,5 +1,6 @@
 #include "engine/net/frame_sockets.h"
 
+#include <algorithm>
 #include <array>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -38,6 +39,8 @@ class FrameSocket : public std::enable_shared_from_this<FrameSocket> {
 
   void Write(const std::string& json) {
     sendData.push_back(GetDataPackage(json));
+    unsentBytes_ += sendData.back().size();
+    if (unsentBytes_ > mostUnsentBytes) return Close("the peer reads nothing of what it is sent");
     if (sendData.size() == 1) WriteFirst();
   }
 
@@ -48,15 +51,19 @@ class FrameSocket : public std::enable_shared_from_this<FrameSocket> {
     onClosed(why);
   }
 
-  std::function<void(std::string)> onText;
+  // False when the text cannot be taken: the connection is then closed.
+  std::function<bool(std::string)> onText;
   std::function<void(const std::string& why)> onClosed;
+  std::size_t mostUnsentBytes = std::numeric_limits<std::size_t>::max();
 
  private:
   void Receive(std::string_view bytes) {
     if (!socket_.is_open()) return;
     std::vector<std::string> texts;
     const bool framed = reader_.Read(bytes, texts);
-    for (std::string& text : texts) onText(std::move(text));
+    for (std::string& text : texts) {
+      if (!onText(std::move(text))) return Close("the peer sends faster than its frames are handled");
+    }
     if (!framed) return Close("a frame has an impossible length");
     Read();
   }
@@ -65,6 +72,7 @@ class FrameSocket : public std::enable_shared_from_this<FrameSocket> {
     asio::async_write(socket_, asio::buffer(sendData.front()),
                       [self = shared_from_this()](std::error_code error, auto) {
                         if (error) return self->Close("断线" + error.message());
+                        self->unsentBytes_ -= self->sendData.front().size();
                         self->sendData.pop_front();
                         if (!self->sendData.empty()) self->WriteFirst();
                       });
@@ -74,6 +82,7 @@ class FrameSocket : public std::enable_shared_from_this<FrameSocket> {
   FrameReader reader_;
   std::array<char, kLongestFrame> recvData;
   std::deque<std::string> sendData;
+  std::size_t unsentBytes_ = 0;
 };
 
 }  // namespace
@@ -114,10 +123,17 @@ class FrameClient::Link : public std::enable_shared_from_this<Link> {
     return status_;
   }
 
-  Status Collect(std::vector<std::string>& texts) {
+  Status Collect(std::deque<std::string>& texts, std::size_t most) {
     const std::scoped_lock lock(mutex_);
-    for (std::string& text : std::exchange(received_, {})) texts.push_back(std::move(text));
-    return status_;
+    if (flooded_) texts.clear();
+    for (; most > 0 && !received_.empty(); --most) {
+      waitingBytes_ -= received_.front().size();
+      texts.push_back(std::move(received_.front()));
+      received_.pop_front();
+    }
+    Status status = status_;
+    if (!received_.empty()) status.state = State::kOpen;
+    return status;
   }
 
  private:
@@ -137,7 +153,7 @@ class FrameClient::Link : public std::enable_shared_from_this<Link> {
     std::error_code ignored;
     const int localPort = socket_.local_endpoint(ignored).port();
     frames_ = std::make_shared<FrameSocket>(std::move(socket_));
-    frames_->onText = [this](std::string text) { DistributionMessage(std::move(text)); };
+    frames_->onText = [this](std::string text) { return DistributionMessage(std::move(text)); };
     frames_->onClosed = [this](const std::string& why) { Fail(why); };
     frames_->Read();
     const std::scoped_lock lock(mutex_);
@@ -145,10 +161,17 @@ class FrameClient::Link : public std::enable_shared_from_this<Link> {
     status_.localPort = localPort;
   }
 
-  void DistributionMessage(std::string text) {
+  bool DistributionMessage(std::string text) {
     const std::scoped_lock lock(mutex_);
+    waitingBytes_ += text.size();
     received_.push_back(std::move(text));
     ++status_.traffic.replies;
+    if (received_.size() <= kMostWaitingFrames && waitingBytes_ <= kMostWaitingBytes) return true;
+    // Nothing of a flood is handled.
+    flooded_ = true;
+    received_.clear();
+    waitingBytes_ = 0;
+    return false;
   }
 
   void Fail(const std::string& why) {
@@ -166,7 +189,9 @@ class FrameClient::Link : public std::enable_shared_from_this<Link> {
 
   mutable std::mutex mutex_;
   Status status_;
-  std::vector<std::string> received_;
+  std::deque<std::string> received_;
+  std::size_t waitingBytes_ = 0;
+  bool flooded_ = false;
 };
 
 void FrameClient::Connect(const Endpoint& server) {
@@ -191,10 +216,19 @@ void FrameClient::Close() {
 }
 
 void FrameClient::Poll() {
-  if (link_) status_ = link_->Collect(received_);
+  if (!link_) return;
+  status_ = link_->Collect(received_, kFramesPerPoll - std::min(kFramesPerPoll, received_.size()));
+  if (!received_.empty()) status_.state = State::kOpen;
 }
 
-std::vector<std::string> FrameClient::TakeReceived() { return std::exchange(received_, {}); }
+std::vector<std::string> FrameClient::TakeReceived(std::size_t most) {
+  std::vector<std::string> taken;
+  for (; most > 0 && !received_.empty(); --most) {
+    taken.push_back(std::move(received_.front()));
+    received_.pop_front();
+  }
+  return taken;
+}
 
 FrameClient::Status FrameClient::LiveStatus() const { return link_ ? link_->status() : Status{}; }
 
@@ -245,7 +279,8 @@ class FrameServer::Listener {
     const std::scoped_lock lock(mutex_);
     if (gone || down_) return;
     const auto frames = std::make_shared<FrameSocket>(std::move(socket));
-    frames->onText = [this, port, &frames = *frames](const std::string& text) { Serve(port, frames, text); };
+    frames->onText = [this, port, &frames = *frames](const std::string& text) { return Serve(port, frames, text); };
+    frames->mostUnsentBytes = kMostUnsentBytes;
     frames->onClosed = [this, port](const std::string& /*why*/) {
       const std::scoped_lock closing(mutex_);
       clients_.erase(port);
@@ -254,14 +289,15 @@ class FrameServer::Listener {
     clients_[port] = {frames};
   }
 
-  void Serve(int port, FrameSocket& frames, const std::string& text) {
+  bool Serve(int port, FrameSocket& frames, const std::string& text) {
     const std::optional<std::string> reply = answer_(text);
     if (reply) frames.Write(*reply);
     const std::scoped_lock lock(mutex_);
     const auto client = clients_.find(port);
-    if (client == clients_.end()) return;
+    if (client == clients_.end()) return false;
     ++client->second.traffic.requests;
     if (reply) ++client->second.traffic.replies;
+    return true;
   }
 
   Answer answer_;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +16,15 @@ struct Endpoint {
   std::string host;
   int port = 0;
 };
+
+// What the receive thread keeps for the main thread. A server that sends more than this before it is read is hung up
+// on, so that a flood costs a bounded amount of memory and time.
+inline constexpr std::size_t kMostWaitingFrames = 256;
+inline constexpr std::size_t kMostWaitingBytes = 2 << 20;
+// How many of them the main thread takes at each tick.
+inline constexpr std::size_t kFramesPerPoll = 16;
+// The replies that a server keeps for a client that reads none of them.
+inline constexpr std::size_t kMostUnsentBytes = 1 << 20;
 
 // The frames that have passed on one connection. Once both ends count the same, nothing is on its way.
 struct FrameTraffic {
@@ -42,10 +54,12 @@ class FrameClient {
   void Send(const std::string& json);
   void Close();
 
-  // What the receive thread has done becomes known only here, so that it holds still for a whole tick.
+  // What the receive thread has done becomes known only here, so that it holds still for a whole tick. It takes at
+  // most kFramesPerPoll frames; until every frame that came before a hang-up has been taken, the state stays open.
   void Poll();
   const Status& status() const { return status_; }
-  std::vector<std::string> TakeReceived();
+  // The oldest first. The rest wait for the next call.
+  std::vector<std::string> TakeReceived(std::size_t most = std::numeric_limits<std::size_t>::max());
 
   // As it is this very moment.
   Status LiveStatus() const;
@@ -55,10 +69,11 @@ class FrameClient {
 
   std::shared_ptr<Link> link_;
   Status status_;
-  std::vector<std::string> received_;
+  std::deque<std::string> received_;
 };
 
-// Listens on a free port of the loopback address. A connection that sends an impossible frame is closed.
+// Listens on a free port of the loopback address. A connection that sends an impossible frame, or leaves more than
+// kMostUnsentBytes of replies unread, is closed.
 class FrameServer {
  public:
   // Gives the reply to a frame's text, if it has one. It runs on the server's thread.

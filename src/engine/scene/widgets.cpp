@@ -69,12 +69,13 @@ void Slider::SetRange(std::int64_t minimum, std::int64_t maximum) {
   SetValue(value_);
 }
 
-Input::Input(Node* parent, std::string name, Action onEndEdit)
-    : Control(parent, std::move(name)), onEndEdit_(std::move(onEndEdit)) {}
+Input::Input(Node* parent, std::string name, Action onEndEdit, Action onType)
+    : Control(parent, std::move(name)), onEndEdit_(std::move(onEndEdit)), onType_(std::move(onType)) {}
 
 bool Input::Type(std::string_view text) {
   if (!usable()) return false;
   SetText(FirstCharacters(text, maxLength_));
+  if (onType_) onType_();
   return true;
 }
 

@@ -159,7 +159,8 @@ class Slider : public Control {
 
 class Input : public Control {
  public:
-  Input(Node* parent, std::string name, Action onEndEdit = {});
+  // `onType` follows every key, `onEndEdit` the leaving of the field.
+  Input(Node* parent, std::string name, Action onEndEdit = {}, Action onType = {});
 
   // The player's side: the whole text as it stands after a key, and leaving the field.
   bool Type(std::string_view text);
@@ -175,6 +176,7 @@ class Input : public Control {
 
  private:
   Action onEndEdit_;
+  Action onType_;
   std::string text_;
   std::string placeholder_;
   std::size_t maxLength_ = 64;

@@ -20,7 +20,7 @@ void SelectOpenCompany::ShowSelectTabel(Child& child) {
 
 void SelectOpenCompany::AffirmInvest() {
   Child& child = *curChild;
-  const Money amount = picker.count();
+  const Money amount = picker.Commit();
   Hide();
   if (ThePlayer().money < amount) {
     Sound().PlayEventBadSound();

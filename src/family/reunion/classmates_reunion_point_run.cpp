@@ -83,6 +83,7 @@ void ClassmatesReunionPointRun::OnFixedStep() {
 
 void ClassmatesReunionPointRun::Shrink() {
   ClassmatesReunionTriggerEvent& circle = m_ClassmatesReunionTriggerEvent;
+  circle.AddPoint();
   RunTo(circle.UpdateCircle());
   const bool finalist = circle.curDescaleTime == ClassmatesReunionTriggerEvent::kMostShrinks;
   if (!finalist) txContourLine.SetText(m_ClassmatesReunionController.GetContourLineValue());

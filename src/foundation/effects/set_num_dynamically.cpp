@@ -9,6 +9,7 @@ Task SetNumDynamically::SetNumByAdding(int targetNum, float timeNum, ui::Text& t
                                        float baseNum) {
   const auto target = static_cast<float>(targetNum);
   const float step = timeNum > 0 ? (target - baseNum) / (timeNum / kFixedStep) : 0;
+  targetText.SetText(preStr + ToText(RoundToInt(baseNum)));  // and the first step follows in the same frame
   // A step that is too small to move a large float would never arrive, so it ends the count too.
   for (float value = baseNum; value != target && value + step != value;) {
     value += step;

@@ -63,7 +63,8 @@ void LanguagePackage::LoadShortTexts(const std::string& list) {
     if (reader.CellCount(row) != kKeyAndText) continue;
     const std::string key = reader.GetString(row, 0);
     if (language.emplace(key, reader.GetString(row, 1)).second) continue;
-    LogError(fmt::format("语言包表格中第{}行附近的key有重复 ({}: {})", row, list, key));
+    LogInfo(fmt::format("in {}, the key {}:", list, key));
+    LogError(fmt::format("语言包表格中第{}行附近的key有重复", row));
   }
 }
 

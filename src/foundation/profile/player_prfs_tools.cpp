@@ -39,8 +39,10 @@ void PlayerPrfsTools::CreateLocalSelfDefaultData() {
 void KeepUnreadable(std::string_view key, std::string_view text) {
   const std::string sideKey = SideKeyFor(key, text);
   LogWarning(Format("{0} cannot be read; its text is kept as {1}", key, sideKey));
+  if (Prefs().HasKey(sideKey)) return;  // and the player has been told
   Prefs().SetString(sideKey, std::string(text));
   Prefs().Save();
+  if (PlayerPrfsTools::instance) PlayerPrfsTools::instance->unreadableKept.Raise(sideKey);
 }
 
 }  // namespace qianfan

@@ -6,6 +6,7 @@
 
 #include "engine/base/instanced.h"
 #include "engine/base/record_json.h"
+#include "engine/base/signal.h"
 #include "foundation/profile/local_self_json_data.h"
 
 namespace qianfan {
@@ -27,6 +28,8 @@ class PlayerPrfsTools : public Instanced<PlayerPrfsTools> {
   void CreateLocalSelfDefaultData();
 
   LocalSelfJsonData PlayData;
+  // Raised with the side key whenever an unreadable text is kept for the first time.
+  Signal<const std::string&> unreadableKept;
 };
 
 inline LocalSelfJsonData& Profile() { return PlayerPrfsTools::Instance().PlayData; }

@@ -58,11 +58,16 @@ void ReadeData_CSV::LoadFile(const std::string& fileName) {
 void ReadeData_CSV::LoadFile(const std::string& fileName, int count) {
   const std::optional<std::string> raw = Open(fileName);
   const std::optional<std::string> unescaped = raw ? Util::TryUnescape(*raw) : std::nullopt;
-  if (!unescaped) LogError(fmt::format("not find File! ({})", tableName_));
+  if (!unescaped) LogFault("not find File!");
   if (!raw) return;
   for (const std::string_view line : LinesWithText(unescaped ? *unescaped : *raw)) {
     m_ArrayData.push_back(LeadingParts(line, count));
   }
+}
+
+void ReadeData_CSV::LogFault(std::string_view line) const {
+  LogInfo(fmt::format("in table {}:", tableName_));
+  LogError(line);
 }
 
 int ReadeData_CSV::CellCount(int row) const {
@@ -75,7 +80,7 @@ const std::string* ReadeData_CSV::Cell(int row, int col) const {
 
 std::string ReadeData_CSV::GetString(int row, int col) const {
   if (const std::string* cell = Cell(row, col)) return *cell;
-  LogError(fmt::format("读取字符串失败，行{} 列{} 没有这个单元格 ({})", row, col, tableName_));
+  LogFault(fmt::format("读取字符串失败，行{} 列{} 没有这个单元格", row, col));
   return "";
 }
 
@@ -83,8 +88,7 @@ template <class T>
 T ReadeData_CSV::GetNumber(int row, int col, std::optional<T> (*parse)(std::string_view), std::string_view kind) const {
   const std::string* cell = Cell(row, col);
   if (const std::optional<T> number = cell ? parse(*cell) : std::nullopt) return *number;
-  LogError(fmt::format("获得{}值相应单元格数据格式不对，已强制赋默认值0，问题在表第{}行，第{}列 ({})", kind, row, col,
-                       tableName_));
+  LogFault(fmt::format("获得{}值相应单元格数据格式不对，已强制赋默认值0，问题在表第{}行，第{}列", kind, row, col));
   return 0;
 }
 

@@ -45,6 +45,8 @@ class ReadeData_CSV : public Instanced<ReadeData_CSV> {
  private:
   std::optional<std::string> Open(std::string name);
   const std::string* Cell(int row, int col) const;
+  // The line as it always reads, after a line that names the table.
+  void LogFault(std::string_view line) const;
   template <class T>
   T GetNumber(int row, int col, std::optional<T> (*parse)(std::string_view), std::string_view kind) const;
 

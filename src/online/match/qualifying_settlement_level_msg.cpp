@@ -32,7 +32,7 @@ std::string GetWord(const MatchResult& result) {
 QualifyingSettlementLevelMsg::QualifyingSettlementLevelMsg(Node* parent, ui::Action leave)
     : Screen(parent, "RankedGradeScreen"),
       btnShare(this, "btnShare", Click([] { Sharing().Share_UpGrade(); })),
-      Ok_Button(this, "Ok_Button", Click(std::move(leave))) {
+      Ok_Button(this, "Ok_Button", Click([this, leave = std::move(leave)] { Leave(leave); })) {
   Ok_Button.SetWeighty();
   for (const char* clip : {"LvDown", "SmallLvUp", "BigLvUp"}) {
     ani.Define(clip, kLevelChangeSeconds, [this] { PlayAniOver(); });
@@ -43,8 +43,7 @@ void QualifyingSettlementLevelMsg::SetMsg(const MatchResult& result) {
   txTitle.SetText(result.curRank.comment);
   txWord.SetText(GetWord(result));
   btnShare.SetActive(result.tag_nextLv);
-  // The achievements are checked at the end of the count.
-  Ok_Button.SetInteractable(false);
+  tag_countOver = false;
   Show();
   StartTask(SetNumByAdding(result.formerSmallLv, result.formerIntegral));
 }
@@ -103,6 +102,18 @@ void QualifyingSettlementLevelMsg::StopSounds() {
 }
 
 void QualifyingSettlementLevelMsg::Finish() {
+  tag_countOver = true;
+  CheckAchievements();
+  Hints().ShowHintText();
+}
+
+// The player may leave during the count, which then ends, but the tier reached still counts.
+void QualifyingSettlementLevelMsg::Leave(const ui::Action& leave) {
+  if (!tag_countOver) CheckAchievements();
+  leave();
+}
+
+void QualifyingSettlementLevelMsg::CheckAchievements() {
   AchievementController& achievements = AchievementController::Instance();
   const Qualifying_BigLevel reached = Ranked().curLv->tier();
   achievements.QualiyingHuangjin(reached);
@@ -110,8 +121,6 @@ void QualifyingSettlementLevelMsg::Finish() {
   achievements.QualiyingZuanshi(reached);
   achievements.QualiyingXingyao(reached);
   achievements.QualiyingWangzhe(reached);
-  Ok_Button.SetInteractable(true);
-  Hints().ShowHintText();
 }
 
 }  // namespace qianfan

@@ -20,9 +20,12 @@ class QualifyingSettlementLevelMsg : public Screen {
   Task PlayLevelChange(const QualifyingSmallLevel* formerSmallLv, const QualifyingSmallLevel* curLv);
   void PlayAniOver();
   void Finish();
+  void Leave(const ui::Action& leave);
+  void CheckAchievements();
 
   float setNumTimeInterval = 2;
   bool tag_aniOver = false;
+  bool tag_countOver = false;
 
   ui::Text txTitle{this, "txTitle"};
   ui::Text txWord{this, "txWord"};

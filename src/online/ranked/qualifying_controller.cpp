@@ -68,6 +68,7 @@ QualifyingController::QualifyingController(Node* parent, ui::Button& rankedButto
       m_QualifyingReward(Create<QualifyingReward>()),
       tab_(Create<RankedTab>()),
       objLock(rankedButton.Create<Node>("objRankedLock")),
+      imgKing(rankedButton.Create<ui::Image>("imgKing")),
       imgMedal(rankedButton.Create<ui::Image>("imgMedal")) {
   rankedButton.SetAction([this] { ShowSelectTab(); });
 }
@@ -97,7 +98,12 @@ void QualifyingController::CheckUnlockQualifying() {
   SaveProfile();
 }
 
-void QualifyingController::CheckShowWangzheMedal() { imgMedal.SetSprite(GetWanzheMedal()); }
+// A player who has been king wears the crown on the button, with a medal for each time.
+void QualifyingController::CheckShowWangzheMedal() {
+  const std::string medal = GetWanzheMedal();
+  imgKing.SetSprite(medal.empty() ? "" : "qualifying_tier_wangzhe");
+  imgMedal.SetSprite(medal);
+}
 
 void QualifyingController::ShowSelectTab() {
   if (!curLv || !Registry().m_GameStrartController->CheckName()) return;

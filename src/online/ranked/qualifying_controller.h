@@ -65,6 +65,7 @@ class QualifyingController : public Component {
   QualifyingReward& m_QualifyingReward;
   RankedTab& tab_;
   Node& objLock;
+  ui::Image& imgKing;
   ui::Image& imgMedal;
 };
 

@@ -15,6 +15,9 @@ namespace qianfan {
 namespace {
 
 constexpr float TimeRate = 0.1f;
+// Received texts wait here for the next parse. Beyond it they wait in the socket, which hangs up on a server that
+// sends too many.
+constexpr std::size_t kMostUnparsed = 64;
 
 struct AwaitedReply {
   std::string_view request;
@@ -66,15 +69,16 @@ void NetManager::OnFrame(float seconds) {
 }
 
 void NetManager::FollowSocket() {
-  for (std::string& text : Socket().TakeReceived()) msgList.push_back(std::move(text));
+  const std::size_t room = kMostUnparsed - std::min(kMostUnparsed, msgList.size());
+  for (std::string& text : Socket().TakeReceived(room)) msgList.push_back(std::move(text));
   if (isIniting && SocketIs(FrameClient::State::kOpen)) {
     isIniting = false;
     isInit = true;
     isNeedListen = false;
   }
   // What a server said before it hung up is still delivered.
-  const bool ended = isIniting || (isInit && msgList.empty());
-  if (!ended || !SocketIs(FrameClient::State::kClosed)) return;
+  const bool delivering = isInit && !msgList.empty();
+  if (delivering || !SocketIs(FrameClient::State::kClosed)) return;
   if (const std::string& error = Socket().status().error; !error.empty()) LogWarning(error);
   SocketQuit();
 }

@@ -42,14 +42,14 @@ void HeirloomTreasureIntroduction::ShowMsg(const HeirloomTreasureData& data) {
   Show();
 }
 
-// The best stars come first.
+// The best stars come first; the slots left over stay in place, empty.
 void HeirloomTreasureIntroduction::SetLv(const HeirloomTreasureData& data) {
   using enum HeirloomPropertyLevel;
   std::vector<std::string> sprites;
   for (const HeirloomPropertyLevel level : {Gold, Silver, Copper}) {
     sprites.insert(sprites.end(), CountOfLevel(data, level), GetLvSprite(level));
   }
-  sprites.resize(stars.size(), "heirloom_star_none");
+  sprites.resize(stars.size());
   for (std::size_t i = 0; i < stars.size(); ++i) stars[i].SetSprite(sprites[i]);
 }
 

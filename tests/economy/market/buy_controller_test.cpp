@@ -1,5 +1,7 @@
 #include "economy/market/buy_controller.h"
 
+#include "engine/base/format.h"
+#include "engine/scene/widgets.h"
 #include "support/game_test.h"
 
 namespace qianfan {
@@ -33,6 +35,38 @@ TEST_F(BuyGoodsTest, WhateverIsTypedBecomesACountWithinTheOffer) {
   for (const auto& [typed, count] : cases) {
     Type("input_UI", typed);
     EXPECT_EQ(TextOf("input_UI"), count) << typed;
+  }
+}
+
+// The total and the slider follow each key, and the button charges that total, whether or not the field was left.
+TEST_F(BuyGoodsTest, TheTotalOnScreenIsWhatATypedCountCosts) {
+  const struct {
+    const char* typed;
+    const char* shown;
+    std::int64_t units;
+  } cases[] = {{"3", "3", 3},
+               {"", "", 0},
+               {"10", "10", 10},
+               {"12", "10", 10},
+               {"0", "0", 0},
+               {"03", "3", 3},
+               {"-", "0", 0},
+               {"-2", "0", 0},
+               {"a", "0", 0},
+               {"2b", "0", 0},
+               {"9999999999999999999999999", "10", 10}};
+  for (const auto& [typed, shown, units] : cases) {
+    SCOPED_TRACE(typed);
+    ThePlayer().money = 10'500;
+    Press("m_ShopItems/1");
+    Drag("slider_UI", 0);
+    TypeOnly("input_UI", typed);
+    EXPECT_EQ(TextOf("input_UI"), shown);
+    EXPECT_EQ(TextOf("hintTotal_UI"), Tr("tx_ui_costInAll", N0(units * 1'000)));
+    EXPECT_EQ(dynamic_cast<ui::Slider&>(*Find("slider_UI")).value(), units);
+    Press("btnBuy");
+    EXPECT_EQ(ThePlayer().money, 10'500 - units * 1'000);
+    EXPECT_FALSE(Shows("BuyGoodsDialog"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "economy/market/buy_controller.h"
 #include "economy/market/shop_controller.h"
+#include "engine/base/format.h"
 #include "foundation/profile/player_prfs_tools.h"
 #include "support/life_test.h"
 
@@ -152,6 +153,14 @@ TEST_F(GoodsMarketTest, AGoodOffTheMarketSellsOnlyWithThePerk) {
 
   ThePlayer().tag_allowSealNotShow = true;
   EXPECT_EQ(Sell(10), 3'000);
+
+  ThePlayer().sealItemUpRate = 10;
+  BuyController::BuyItemForAppointment(gold, 10, true);
+  Press("packRows/0");
+  EXPECT_EQ(TextOf("hintTotal_UI"), Tr("tx_code_saleGet") + N0(3'300)) << "the sale bonus is shown as it is paid";
+  const Money before = ThePlayer().money;
+  Press("btnSell");
+  EXPECT_EQ(ThePlayer().money - before, 3'300);
 }
 
 TEST_F(GoodsMarketTest, OnlyWhatIsHeldCanBeSoldAndEachMultiplierIsRounded) {
@@ -189,15 +198,40 @@ TEST_F(GoodsMarketTest, RoomIsSoldUpToTheNextHundredAtAPriceThatDoubles) {
                {999, "1", kPurse, 0, 0},        {1'019, "1", kPurse, 1, 5'120'000},
                {100, "-50", kPurse, 0, 0},      {100, "多", kPurse, 0, 0}};
   for (const auto& [capacity, typed, cash, rooms, each] : cases) {
-    SCOPED_TRACE(Format("{0} at {1}", typed, capacity));
-    ThePlayer().item_MaxCount = capacity;
-    ThePlayer().money = cash;
-    Press("btnBuyPackRoom");
-    Type("input_UI", typed);
-    Press("btnBuy");
-    EXPECT_EQ(ThePlayer().item_MaxCount, capacity + rooms);
-    EXPECT_EQ(ThePlayer().money, cash - rooms * each);
+    for (const bool leaveField : {true, false}) {
+      SCOPED_TRACE(Format("{0} at {1}, leaving the field: {2}", typed, capacity, leaveField));
+      ThePlayer().item_MaxCount = capacity;
+      ThePlayer().money = cash;
+      Press("btnBuyPackRoom");
+      leaveField ? Type("input_UI", typed) : TypeOnly("input_UI", typed);
+      EXPECT_EQ(TextOf("m_Hint_UI"), Tr("tx_code_costBuyPack", rooms * each / 10'000));
+      Press("btnBuy");
+      EXPECT_EQ(ThePlayer().item_MaxCount, capacity + rooms);
+      EXPECT_EQ(ThePlayer().money, cash - rooms * each);
+    }
   }
+}
+
+// The preview follows each key, and the sale pays what it said, whether or not the field was left.
+TEST_F(GoodsMarketTest, TheProceedsOnScreenAreWhatATypedCountPays) {
+  Buy(kLiquor, 10);
+  SetPrice(kLiquor, 1'200);
+  NextYear();
+  const struct {
+    const char* typed;
+    std::int64_t units;
+  } cases[] = {{"4", 4}, {"", 0}, {"-", 0}, {"四", 0}, {"9999999999999999999999999", 6}};
+  for (const auto& [typed, units] : cases) {
+    SCOPED_TRACE(typed);
+    const Money before = ThePlayer().money;
+    Press("packRows/0");
+    TypeOnly("input_UI", typed);
+    EXPECT_EQ(TextOf("hint_UI"), Tr("tx_code_saleIncome") + N0(units * 200));
+    EXPECT_EQ(TextOf("hintTotal_UI"), Tr("tx_code_saleGet") + N0(units * 1'200));
+    Press("btnSell");
+    EXPECT_EQ(ThePlayer().money - before, units * 1'200);
+  }
+  EXPECT_TRUE(RowsOf("packRows").empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "engine/base/text.h"
 #include "engine/host/content_files.h"
 #include "support/scratch_folder.h"
 
@@ -126,6 +127,47 @@ TEST_F(SqliteStoreTest, TheLogOfADamagedFileIsKeptWithIt) {
   EXPECT_TRUE(Bytes(SqliteStore(path).damagedFile + "-wal") == log);
 }
 
+// SQLite only reads a file that it may not write, and one whose format says that only newer versions may write it.
+TEST_F(SqliteStoreTest, AFileThatOnlyReadsInAWritableFolderIsMovedAsideAndWhatItHeldIsKept) {
+  const std::function<void()> damages[] = {
+      [&] { folder.Write("save.db", Bytes("save.db").replace(18, 1, 1, '\3')); },
+      [&] { fs::permissions(path / "save.db", fs::perms::owner_write, fs::perm_options::remove); },
+  };
+  for (const auto& damage : damages) {
+    for (const bool beforeStart : {true, false}) {
+      SaveAndEnd("good");
+      InChild([&] {
+        BecomeOrdinaryOwner();
+        std::string found;
+        const auto damageNow = [&] {
+          damage();
+          found = Bytes("save.db");
+        };
+        if (beforeStart) damageNow();
+        SqliteStore store(path);
+        if (!beforeStart) damageNow();
+        EXPECT_EQ(store.GetString("key"), "good");
+        EXPECT_EQ(store.damagedFile != "", beforeStart);
+        EXPECT_EQ(store.damagedFileRead, beforeStart);
+        store.SetString("other", "new");
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(Bytes(store.damagedFile) == found);
+      });
+      EXPECT_EQ(Saved(), "good");
+      EXPECT_EQ(Saved("other"), "new");
+      fs::remove(path / "save.db");
+    }
+  }
+}
+
+TEST_F(SqliteStoreTest, TheLogHearsWhatOpeningTheDataFolderFinds) {
+  folder.Write("save.db", "not a database");
+  InChild([&] {
+    const auto store = OpenDataFolder(path);
+    EXPECT_TRUE(Contains(Bytes("qianfan.log"), "moved to " + store->damagedFile));
+  });
+}
+
 TEST_F(SqliteStoreTest, AFileDamagedDuringPlayIsRebuiltFromMemory) {
   SaveAndEnd("old");
   {
@@ -157,6 +199,7 @@ TEST_F(SqliteStoreTest, AFullDiskKeepsTheLastSaveWhereverTheWriteStops) {
   }
 }
 
+// A disk with room for every other save is one spell of failures.
 TEST_F(SqliteStoreTest, AFailureIsToldOnceAndMadeGoodByTheNextSave) {
   InChild([&] {
     SqliteStore store(path);
@@ -168,11 +211,24 @@ TEST_F(SqliteStoreTest, AFailureIsToldOnceAndMadeGoodByTheNextSave) {
       const bool saved = store.Save() || store.Save();
       LimitFileSize(RLIM_INFINITY);
       EXPECT_FALSE(saved);
-      EXPECT_EQ(told, spell);
+      EXPECT_EQ(told, 1);
       EXPECT_TRUE(store.Save());
     }
   });
   EXPECT_EQ(Saved(), "2");
+}
+
+TEST_F(SqliteStoreTest, SavingNeedsLittleRoomBesideWhatItKeeps) {
+  SqliteStore store(path);
+  std::uintmax_t most = 0;
+  for (int round = 0; round < 300; ++round) {
+    store.SetString("key", std::string(40'000 + round % 2, static_cast<char>('a' + round % 26)));
+    ASSERT_TRUE(store.Save());
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(path)) bytes += entry.file_size();
+    most = std::max(most, bytes);
+  }
+  EXPECT_LT(most, 1024 * 1024);
 }
 
 TEST_F(SqliteStoreTest, AReadOnlyFolderLoadsAndSavesOnceItIsWritable) {

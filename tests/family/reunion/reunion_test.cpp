@@ -73,6 +73,7 @@ TEST_F(ReunionTest, TheRankSetsTheShrinksTheTitleAndTheReward) {
     EXPECT_EQ(TextOf("txContentResult"), Tr("tx_code_resultNoClass", expected.rank));
     EXPECT_EQ(TextOf("txSurvivor"), Tr("tx_code_Survivor") + ToText(expected.rank));
     EXPECT_EQ(Circle().curDescaleTime, expected.shrinks);
+    EXPECT_EQ(Circle().marks.size(), static_cast<std::size_t>(expected.shrinks)) << "a flag where each circle stood";
     EXPECT_TRUE(Mentions({TextOf("txMidContent")}, Tr("tx_code_resultClass_" + std::string(expected.title))));
     if (expected.shrinks == 0) {
       EXPECT_NEAR(arena::Distance(Find("tfRunPoint")->position(), Circle().position()), 333 + 15, 0.1);

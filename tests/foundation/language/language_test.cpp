@@ -48,7 +48,7 @@ TEST_F(LanguageTest, LoadsTheListsOfTheChosenScript) {
   package.introduce_text = package.OnHookExplain = "kept";
   package.LoadLanguageData(LanguageType::ChineseTraditional);
 
-  EXPECT_EQ(log.TakeErrors().size(), 1u);
+  EXPECT_EQ(log.TakeErrors(), Lines{"语言包表格中第3行附近的key有重复"});
   EXPECT_EQ(package.language.size(), 1u);
   EXPECT_EQ(Tr("coal", 3), "煤礦,3");
   EXPECT_EQ(

@@ -49,16 +49,21 @@ TEST_F(CsvTest, ABadCellReadsAsNothingAndNamesItsPlace) {
   EXPECT_EQ(reader.GetLong(1, 2), 3'000'000'000);
   EXPECT_EQ(log.TakeErrors(), Lines{});
 
+  // The table is named on a line of its own, so the error reads as it always has.
   EXPECT_EQ(reader.GetInt(1, 2), 0);
-  EXPECT_EQ(
-      log.TakeErrors(),
-      Lines{"获得Int值相应单元格数据格式不对，已强制赋默认值0，问题在表第1行，第2列 (ChineseSimplifiedData/goods)"});
+  const std::string intFault = "获得Int值相应单元格数据格式不对，已强制赋默认值0，问题在表第1行，第2列";
+  EXPECT_EQ(log.TakeErrors(), Lines{intFault});
+  EXPECT_EQ(log.TakeLines(), (Lines{"in table ChineseSimplifiedData/goods:", intFault}));
   EXPECT_EQ(reader.GetLong(1, 1), 0);
   EXPECT_EQ(reader.GetDouble(1, 3), 0);
   EXPECT_EQ(reader.GetFloat(-1, 0), 0);
   EXPECT_EQ(reader.GetString(0, 1), "");
   EXPECT_EQ(reader.GetObject(2, -1), "");
-  EXPECT_EQ(log.TakeErrors().size(), 5u);
+  EXPECT_EQ(log.TakeErrors(),
+            (Lines{"获得Long值相应单元格数据格式不对，已强制赋默认值0，问题在表第1行，第1列",
+                   "获得double值相应单元格数据格式不对，已强制赋默认值0，问题在表第1行，第3列",
+                   "获得float值相应单元格数据格式不对，已强制赋默认值0，问题在表第-1行，第0列",
+                   "读取字符串失败，行0 列1 没有这个单元格", "读取字符串失败，行2 列-1 没有这个单元格"}));
 }
 
 TEST_F(CsvTest, ALanguageListIsUnescapedAndCutAtItsFirstComma) {
@@ -68,7 +73,7 @@ TEST_F(CsvTest, ALanguageListIsUnescapedAndCutAtItsFirstComma) {
   EXPECT_EQ(LoadList("k,a\\n\\"), (Grid{{"k", "a\\n\\"}}));
   reader.LoadFile("nothing", 2);
   EXPECT_EQ(reader.RowCount(), 0);
-  EXPECT_EQ(log.TakeErrors(), (Lines{"not find File! (list)", "not find File! (nothing)"}));
+  EXPECT_EQ(log.TakeErrors(), (Lines{"not find File!", "not find File!"}));
 }
 
 TEST_F(CsvTest, OfTwoRowsWithOneKeyTheFirstIsKept) {

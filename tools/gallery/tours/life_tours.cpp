@@ -1,9 +1,12 @@
+#include <utility>
+
 #include "core/hints/game_hint_controller.h"
 #include "core/life/ui_controller.h"
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
 #include "economy/industry/industry_controller.h"
 #include "economy/market/shop_controller.h"
+#include "foundation/profile/player_prfs_tools.h"
 #include "gallery/tour.h"
 
 namespace qianfan {
@@ -52,6 +55,21 @@ void VisitFirstStart(Tour& tour) {
   FollowTheGuide(tour);
 }
 
+// A save that could only be read, and on another start a profile that cannot be read at all.
+void VisitDamagedSave(Tour& tour) {
+  tour.SkipFirstSteps();
+  tour.store->damagedFile = "/home/player/.local/share/qianfan/save.damaged-1.db";
+  tour.store->damagedFileRead = true;
+  tour.Launch();
+  tour.Run(1);
+  tour.Shoot("moved-aside");
+  tour.Press("btnOk");
+  tour.store->SetString(PlayerPrfsTools::kKey, R"({"name":"阿帆",)");
+  tour.Launch();
+  tour.Run(1);
+  tour.Shoot("unreadable");
+}
+
 void VisitTitleMenu(Tour& tour) {
   tour.StartAtTitle();
   tour.Shoot("menu");
@@ -80,6 +98,11 @@ void VisitMarket(Tour& tour) {
   tour.Drag("slider_UI", 20);
   tour.Shoot("buy-room");
   tour.Press("close_Btn");
+  const int videos = std::exchange(Registry().getPackRoomTime, 0);
+  tour.Press("btnBuyPackRoom");
+  tour.Shoot("buy-room-no-video");
+  tour.Press("close_Btn");
+  Registry().getPackRoomTime = videos;
   Registry().m_ShopCtrl->ad_Refesh_Ctrl.Show();
   tour.Shoot("refresh");
   tour.Press("close_Btn");
@@ -149,8 +172,9 @@ void VisitOldAge(Tour& tour) {
   tour.Shoot("settlement");
 }
 
-const bool kLifeTours = Tour::Add("start", VisitFirstStart) && Tour::Add("title", VisitTitleMenu) &&
-                        Tour::Add("economy", VisitEconomy) && Tour::Add("age", VisitOldAge);
+const bool kLifeTours = Tour::Add("start", VisitFirstStart) && Tour::Add("save", VisitDamagedSave) &&
+                        Tour::Add("title", VisitTitleMenu) && Tour::Add("economy", VisitEconomy) &&
+                        Tour::Add("age", VisitOldAge);
 
 }  // namespace
 }  // namespace qianfan

@@ -72,6 +72,11 @@ void VisitOffers(Tour& tour) {
   tour.DismissUntil("ReviewDialog");
   tour.Shoot("review");
   tour.DismissAll();
+  Hints().ShowIsill(2);
+  Hints().ShowIllTimeEvent(1);
+  Hints().ShowHintText();
+  tour.Shoot("hospital");
+  tour.DismissAll();
 
   tour.Retire();
   tour.Press("Share_Button");
