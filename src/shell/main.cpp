@@ -4,6 +4,7 @@
 #include <csignal>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/host/sqlite_store.h"
@@ -58,10 +59,10 @@ int Play(const Options& options, int argc, char** argv) {
 }  // namespace qianfan
 
 int main(int argc, char** argv) {
-  bool parsed = false;
+  std::optional<qianfan::LanguageType> language;
   try {
     const auto options = qianfan::Options::Parse(QStringList(argv, argv + argc));
-    parsed = true;
+    language = options.language;
     if (!options.answer) return qianfan::Play(options, argc, argv);
     std::cout << *options.answer << '\n';
     return 0;
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     const std::string line = std::string("qianfan: ") + error.what();
     std::cerr << line << '\n';
     // A wrong option comes from a terminal. The rest may come from the desktop, where nobody reads standard error.
-    if (parsed) qianfan::ShowRefusal(line, argc, argv);
+    if (language) qianfan::ShowRefusal(line, *language, argc, argv);
     return 1;
   }
 }

@@ -15,8 +15,9 @@ Window {
     id: window
 
     required property string line
+    required property bool traditional
 
-    title: "千帆远梦"
+    title: traditional ? "千帆遠夢" : "千帆远梦"
     flags: Qt.Dialog
     width: 440
     height: Math.max(150, message.implicitHeight + 100)
@@ -43,7 +44,7 @@ Window {
 
         Text {
             anchors.centerIn: parent
-            text: "关闭"
+            text: window.traditional ? "關閉" : "关闭"
             font { pixelSize: 16; bold: true }
             color: "#FFFDF8"
         }
@@ -75,14 +76,15 @@ bool Seen() {
 
 }  // namespace
 
-RefusalWindow::RefusalWindow(const QString& line) {
+RefusalWindow::RefusalWindow(const QString& line, LanguageType language) {
   QQmlComponent view(&engine_);
   view.setData(kView, QUrl("refusal.qml"));
-  if (view.isReady()) window_.reset(qobject_cast<QQuickWindow*>(view.createWithInitialProperties({{"line", line}})));
+  const QVariantMap properties{{"line", line}, {"traditional", language == LanguageType::ChineseTraditional}};
+  if (view.isReady()) window_.reset(qobject_cast<QQuickWindow*>(view.createWithInitialProperties(properties)));
   if (!window_) throw std::runtime_error("cannot draw the refusal: " + view.errorString().trimmed().toStdString());
 }
 
-void ShowRefusal(const std::string& line, int argc, char** argv) {
+void ShowRefusal(const std::string& line, LanguageType language, int argc, char** argv) {
   // The game may have held back the quit signals for itself. Here they end the process as they would anywhere.
   sigset_t signals;
   sigemptyset(&signals);
@@ -98,7 +100,7 @@ void ShowRefusal(const std::string& line, int argc, char** argv) {
   if (!Seen()) return;
   QGuiApplication::setDesktopFileName("qianfan");
   try {
-    RefusalWindow refusal(QString::fromStdString(line));
+    RefusalWindow refusal(QString::fromStdString(line), language);
     refusal.window().show();
     refusal.window().requestActivate();
     QGuiApplication::exec();

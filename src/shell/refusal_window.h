@@ -5,13 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "foundation/language/language_type.h"
+
 namespace qianfan {
 
 // A reason not to start, in a small window of its own: started from the desktop, nobody reads standard error. It
 // needs nothing from the share folder, which may be the very thing that is missing.
 class RefusalWindow {
  public:
-  explicit RefusalWindow(const QString& line);
+  RefusalWindow(const QString& line, LanguageType language);
 
   QQuickWindow& window() { return *window_; }
 
@@ -22,6 +24,6 @@ class RefusalWindow {
 
 // Shows the line until the player closes the window. Returns at once where no window can be seen: offscreen, or
 // without a display. Call it while no QGuiApplication exists.
-void ShowRefusal(const std::string& line, int argc, char** argv);
+void ShowRefusal(const std::string& line, LanguageType language, int argc, char** argv);
 
 }  // namespace qianfan

@@ -32,7 +32,7 @@ TEST(RefusalWindowTest, ShowsTheLineUntilEscEnterOrItsButtonClosesIt) {
              QTest::mouseClick(&window, Qt::LeftButton, {},
                                button->mapToScene(button->boundingRect().center()).toPoint());
            }}) {
-    RefusalWindow refusal(line);
+    RefusalWindow refusal(line, LanguageType::ChineseTraditional);
     refusal.window().show();
     refusal.window().requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&refusal.window()));
@@ -40,6 +40,7 @@ TEST(RefusalWindowTest, ShowsTheLineUntilEscEnterOrItsButtonClosesIt) {
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_LE(shown->y() + shown->height(), refusal.window().height()) << "the whole line fits";
+    EXPECT_NE(ItemShowing(*refusal.window().contentItem(), "關閉"), nullptr);
     close(refusal.window());
     EXPECT_FALSE(refusal.window().isVisible());
   }
