@@ -20,19 +20,28 @@ Window {
     title: traditional ? "千帆遠夢" : "千帆远梦"
     flags: Qt.Dialog
     width: 440
-    height: Math.max(150, message.implicitHeight + 100)
+    height: Math.max(150, message.y + message.implicitHeight + 82)
     color: "#F7EEDF"
 
+    Text {
+        id: heading
+
+        x: 24
+        y: 20
+        text: window.traditional ? "遊戲沒能啟動" : "游戏没能启动"
+        font { family: window.traditional ? "Noto Sans CJK TC" : "Noto Sans CJK SC"; pixelSize: 18; bold: true }
+        color: "#453838"
+    }
     Text {
         id: message
 
         x: 24
-        y: 24
+        y: heading.y + heading.implicitHeight + 8
         width: window.width - 48
         text: window.line
         wrapMode: Text.Wrap
-        font.pixelSize: 15
-        color: "#453838"
+        font { family: heading.font.family; pixelSize: 14 }
+        color: "#6A5951"
     }
     Rectangle {
         objectName: "close"
@@ -45,7 +54,7 @@ Window {
         Text {
             anchors.centerIn: parent
             text: window.traditional ? "關閉" : "关闭"
-            font { pixelSize: 16; bold: true }
+            font { family: heading.font.family; pixelSize: 16; bold: true }
             color: "#FFFDF8"
         }
         MouseArea {

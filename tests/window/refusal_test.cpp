@@ -40,6 +40,9 @@ TEST(RefusalWindowTest, ShowsTheLineUntilEscEnterOrItsButtonClosesIt) {
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_LE(shown->y() + shown->height(), refusal.window().height()) << "the whole line fits";
+    const QQuickItem* const heading = ItemShowing(*refusal.window().contentItem(), "遊戲沒能啟動");
+    ASSERT_NE(heading, nullptr) << "a player who reads no English still learns what happened";
+    EXPECT_LE(heading->y() + heading->height(), shown->y());
     EXPECT_NE(ItemShowing(*refusal.window().contentItem(), "關閉"), nullptr);
     close(refusal.window());
     EXPECT_FALSE(refusal.window().isVisible());
