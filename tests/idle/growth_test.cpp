@@ -67,9 +67,14 @@ TEST_F(IdleGrowthTest, AnAdOrDiamondsKeepTheLevelsAndNeedTwoNewPointsOfLight) {
 
   Profile().diamond = 10;
   Stage().AllIncome = 1.02e15;  // a light of 151
-  Press("btnEntrust");
-  PayWithDiamonds();
-  EXPECT_TRUE(Mentions(DismissAll(), Tr("tx_code_OnHookCantEntrustLight")));
+  for (const char* button : {"btnDefault", "btnAD", "btnDiamond"}) {
+    SCOPED_TRACE(button);
+    Press("btnEntrust");
+    Press(button);
+    EXPECT_EQ(Top().name(), "objHint");  // refused before any question or video
+    EXPECT_TRUE(Mentions(DismissAll(), Tr("tx_code_OnHookCantEntrustLight")));
+  }
+  EXPECT_EQ(Profile().diamond, 10);
   Stage().AllIncome = 1.03e15;
   Press("btnEntrust");
   PayWithDiamonds();

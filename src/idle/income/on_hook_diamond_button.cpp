@@ -5,10 +5,12 @@
 
 namespace qianfan {
 
-OnHookDiamondButton::OnHookDiamondButton(Node* panel, const char* questionKey, ui::Action onYes)
+OnHookDiamondButton::OnHookDiamondButton(Node* panel, const char* questionKey, ui::Action onYes,
+                                         std::function<bool()> mayAsk)
     : Button(panel, "btnDiamond") {
   SetLabel(ToText(OnHookController::kDiamondCost));
-  SetAction(Click([this, questionKey, onYes = std::move(onYes)] {
+  SetAction(Click([this, questionKey, onYes = std::move(onYes), mayAsk = std::move(mayAsk)] {
+    if (mayAsk && !mayAsk()) return;
     objDiamondAsk.Ask(Tr(questionKey, OnHookController::kDiamondCost), onYes);
   }));
 }

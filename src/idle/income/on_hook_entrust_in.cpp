@@ -78,10 +78,16 @@ void OnHookEntrustIn::UpdateEntrustTab() {
   txLastAddition.SetText(DescribeLightAddition(stage.GetLastAddition()));
 }
 
-void OnHookEntrustIn::EntrustCurCheckPoint(OnHookEntrustIn_Type type) {
+bool OnHookEntrustIn::MayEntrust() {
   const OnHookCheckPoint& stage = *Idle().curCheckPoint;
   SplitManagerCost(stage.oriData);
-  if (!HasNewLight(stage)) return MenuHints().TellBad(Tr("tx_code_OnHookCantEntrustLight"));
+  if (HasNewLight(stage)) return true;
+  MenuHints().TellBad(Tr("tx_code_OnHookCantEntrustLight"));
+  return false;
+}
+
+void OnHookEntrustIn::EntrustCurCheckPoint(OnHookEntrustIn_Type type) {
+  if (!MayEntrust()) return;
   if (type == OnHookEntrustIn_Type::Diamond) return EntrustInReward_Diamond();
   if (type == OnHookEntrustIn_Type::AD) return Ads().GetOnHookEntrustKeepLv();
   objDefaultAsk.Ask(Tr("tx_ui_idleAskEntrust"), [this] { EntrustInReward_Default(); });
