@@ -82,6 +82,8 @@ class Player : public Node {
   void ShowPackRedPoint(const std::string& itemName) const;
   void ClosePackRedPoint() const;
   void UpdatePackTotalMoney();
+  // The warehouse at the latest market prices, leaving the sale bonus as it is.
+  void ValuePack();
   void ClearListItemName() { listItemName.clear(); }
   Money GetAllItemValueForRagingStorm() const;
   void SealAllItemForRagingStorm();

@@ -95,10 +95,14 @@ void Player::ClosePackRedPoint() const {
 }
 
 void Player::UpdatePackTotalMoney() {
+  ValuePack();
+  for (Item_Pack& entry : m_Items) entry.tag_canMul = true;
+}
+
+void Player::ValuePack() {
   totalPackMoney = 0;
-  for (Item_Pack& entry : m_Items) {
+  for (const Item_Pack& entry : m_Items) {
     totalPackMoney = SatAdd(totalPackMoney, SatMul(entry.count, entry.data->currentPrice));
-    entry.tag_canMul = true;
   }
 }
 

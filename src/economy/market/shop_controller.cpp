@@ -22,6 +22,7 @@ void ShopController::DoRefeshShop() {
     Item_Shop& row = m_ShopItems[RandomIndex(m_ShopItems.size())];
     row.ResetPrice(RandomInt(0, 100) < 50 ? GoodsPriceState::Low : GoodsPriceState::High);
   }
+  ThePlayer().ValuePack();  // so that the total wealth shown follows the new prices at once
   ThePlayer().tag_ShowGoodsMsgYear = true;
   Hints().ShowHintText();
   RefeshADState();

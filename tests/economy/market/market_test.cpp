@@ -56,15 +56,23 @@ TEST_F(GoodsMarketTest, ADullRefreshForcesOneLevelOnTopOfTheRolledPrice) {
   Buy(kSeeds, 1);
 
   row(kLiquor).data->x_Normal = 1.5f;
+  SetPrice(kSeeds, 50);
   random.Always(0, 5, kLiquor);
   Profile().diamond = 19;
   Registry().refeshShopTime = 1;
+  Run(0.1);
+  const Money total = ThePlayer().GetTotalMoney();
   Press("ad_Refesh");
   Press("btnDiamond");
   ExpectMessage("白酒涨了");
   EXPECT_EQ(row(kLiquor).price, 3'000);
   EXPECT_EQ(Profile().diamond, 9);
   EXPECT_FALSE(Shows("ad_Refesh")) << "that was the last";
+
+  Run(0.1);
+  EXPECT_EQ(TextOf("totalMoney_UI"), N0(total + 2 * (50 - 20))) << "the seeds held, at the new price";
+  ThePlayer().sealItemUpRate = 20;
+  EXPECT_EQ(Sell(1), 50) << "still no bonus for what was bought this year";
 }
 
 TEST_F(GoodsMarketTest, PurchasesOfOneGoodMergeAtATruncatedAverageAndStopAtTheRoom) {
