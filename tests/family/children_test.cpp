@@ -95,6 +95,8 @@ TEST_F(ChildrenTest, TwinsAreNamedListedFirstAndMayPassTheLimit) {
   DismissUntil("ChildNameDialog");
   EXPECT_EQ(TextOf("txTitle"), Tr("tx_code_hasChild", Tr("tx_code_child_4")));
   EXPECT_EQ(TextOf("tfContent/1/input"), "阿远");
+  const std::string& told = ThePlayer().m_RecordList.back();
+  EXPECT_TRUE(told.starts_with("71") && told.ends_with(Tr("tx_code_child_4") + "。")) << told;
 
   Type("tfContent/1/input", " ");
   Press("btnOk");

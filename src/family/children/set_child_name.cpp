@@ -36,7 +36,7 @@ void SetChildName::SetWriteNameUI(const std::vector<Child*>& newborns) {
   txTitle.SetText(Tr("tx_code_hasChild", sexWords));
   tfContent.Clear();
   for (Child* newborn : newborns) tfContent.Add(*newborn);
-  ThePlayer().addPlayerRecord(ToText(Registry().year) + Tr("tx_code_hasChildRecord") + sexWords);
+  ThePlayer().addPlayerRecord(Tr("tx_code_hasChildRecord", Registry().year, sexWords));
 }
 
 void SetChildName::AffirmName() {
