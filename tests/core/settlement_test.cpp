@@ -129,6 +129,14 @@ TEST_F(LifeSettlementTest, OnlyADoubleTapSkipsTheTypingAndNoLineComesTwice) {
   EXPECT_TRUE(Shows("Ok_Button"));
 }
 
+TEST_F(LifeSettlementTest, TheStoryTellsTheCashThatTheLifeBeganWith) {
+  Profile().scienceTreeCurLevel = ToJson(ScienceTree_LeafRoot{{{1004, 2}}});  // 2,000 more from the talents
+  SaveProfile();
+  ReachTitle();
+  BeginLife();
+  EXPECT_EQ(ThePlayer().m_RecordList.at(1), Tr("tx_code_PlayerStartRecord_03", 20, "102,000"));
+}
+
 TEST_F(LifeSettlementTest, TheNextLifeStartsAfresh) {
   Player& player = ThePlayer();
   player.money = 2'000'000;

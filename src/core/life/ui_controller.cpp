@@ -148,6 +148,7 @@ void UIController::ApplyTalentsAndStart(bool ifUseScienceTree) {
   Bag().KnapsackItemOnlyLeaveFirst();
   if (ifUseScienceTree) TalentPanel().ActScienceTree();
   DrawAges();
+  ThePlayer().RecordStartMoney();
   ThePlayer().RecordByTotalMoney();
   current_Money = ThePlayer().money;
   if (!Registry().m_ChallengeController->tag_init) Registry().m_ChallengeController->Init();

@@ -81,23 +81,24 @@ void Player::CalculateIndentity() {
 
   const bool ranked = Registry().m_UIController->mode == LifeMode::kRanked;
   const Identity start = ranked ? IdentityOfTier(Profile().m_CurQualifyingMsg.bigLv, m_Identity) : m_Identity;
-  const int age = Registry().year;
   switch (start) {
     case Identity::Difficult:
       money = difficult_Money;
-      addPlayerRecord(Tr("tx_code_PlayerStartRecord_01", age, N0(money)));
+      startRecordKey_ = "tx_code_PlayerStartRecord_01";
       break;
     case Identity::Normal:
       money = normal_Money;
-      addPlayerRecord(Tr("tx_code_PlayerStartRecord_02", age, N0(money)));
+      startRecordKey_ = "tx_code_PlayerStartRecord_02";
       break;
     case Identity::simple:
       money = simple_Money;
-      addPlayerRecord(Tr("tx_code_PlayerStartRecord_03", age, N0(money)));
+      startRecordKey_ = "tx_code_PlayerStartRecord_03";
       break;
   }
   Hints().ShowIdentity(start);
 }
+
+void Player::RecordStartMoney() { addPlayerRecord(Tr(startRecordKey_, Registry().year, N0(money))); }
 
 // The very first life is gentle, and every life starts rich until one has ended rich.
 Identity Player::RollIdentity() {

@@ -44,6 +44,8 @@ class Player : public Node {
 
   // The record of the life
   void addPlayerRecord(std::string line) { m_RecordList.push_back(std::move(line)); }
+  // Once the talents have added theirs: the cash that the player set out with.
+  void RecordStartMoney();
   void RecordByTotalMoney();
   void RecordOpenCompany(const std::string& companyName);
   void RecordCloseCompany(const std::string& companyName);
@@ -202,6 +204,7 @@ class Player : public Node {
 
  private:
   void CalculateIndentity();
+  const char* startRecordKey_ = nullptr;  // the start of the story, by the family that the life began in
   Identity RollIdentity();
   void ExecuteReputationEvent();
   void JudgeInHospitalByRate();
