@@ -17,6 +17,47 @@ std::optional<int> PlaceholderIndex(std::string_view inside) {
   return ParseNumber<int>(index);
 }
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The character before `at`, skipping one blank, or 0 at the start.
+char LeftOf(std::string_view text, size_t at) {
+  if (at > 0 && text[at - 1] == ' ') --at;
+  return at > 0 ? text[at - 1] : '\0';
+}
+
+char RightOf(std::string_view text, size_t at) {
+  if (at + 1 < text.size() && text[at + 1] == ' ') ++at;
+  return at + 1 < text.size() ? text[at + 1] : '\0';
+}
+
+// An x between figures, as in 3x, x2 or {0} x {1}, but not a letter of a word.
+bool IsLatinTimes(std::string_view text, size_t at) {
+  const bool in_word = (at > 0 && IsAsciiLetter(text[at - 1])) || (at + 1 < text.size() && IsAsciiLetter(text[at + 1]));
+  if (in_word) return false;
+  const char left = LeftOf(text, at);
+  const char right = RightOf(text, at);
+  return IsAsciiDigit(left) || left == '}' || IsAsciiDigit(right) || right == '{';
+}
+
+// Whether the code point that ends just before `at` is Chinese: an ideograph, CJK punctuation or a full-width form.
+bool FollowsChinese(std::string_view text, size_t at) {
+  size_t start = at;
+  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0 || at - start != 2 || (static_cast<unsigned char>(text[start - 1]) & 0xF0) != 0xE0) return false;
+  const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
+  const char32_t code = ((byte(start - 1) & 0x0F) << 12) | ((byte(start) & 0x3F) << 6) | (byte(start + 1) & 0x3F);
+  return (code >= 0x3000 && code <= 0x303F) || (code >= 0x3400 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+// Whether `at` opens a line, in a text whose line breaks are real or written as \n.
+bool OpensLine(std::string_view text, size_t at) {
+  return at == 0 || text[at - 1] == '\n' || text.substr(0, at).ends_with("\\n");
+}
+
+constexpr std::string_view kEllipsis = "\u2026";
+constexpr std::string_view kMiddleDot = "\u00B7";
+
 }  // namespace
 
 int CheckPlaceholders(std::string_view text, const Place& place, Diagnostics& diagnostics) {
@@ -46,6 +87,40 @@ void CheckEscapes(std::string_view text, const Place& place, Diagnostics& diagno
     if (rest.starts_with('u') && rest.size() >= 5 && IsHexDigits(rest.substr(1, 4))) continue;
     diagnostics.Error(place, "malformed escape in '{}'", text);
     return;
+  }
+}
+
+void CheckMarks(std::string_view text, const Place& place, Diagnostics& diagnostics) {
+  const auto refuse = [&](std::string_view rule) { diagnostics.Error(place, "{} in '{}'", rule, text); };
+  if (text.find("...") != std::string_view::npos) refuse("write …… for an ellipsis, not ...");
+  for (size_t at = text.find(kEllipsis); at != std::string_view::npos; at = text.find(kEllipsis, at)) {
+    size_t run = 0;
+    for (; text.substr(at).starts_with(kEllipsis); at += kEllipsis.size()) ++run;
+    if (run != 2) {
+      refuse("write …… for an ellipsis, two marks and no more");
+      break;
+    }
+  }
+  for (size_t at = text.find_first_of("xX"); at != std::string_view::npos; at = text.find_first_of("xX", at + 1)) {
+    if (IsLatinTimes(text, at)) {
+      refuse("write × for times, not a Latin x");
+      break;
+    }
+  }
+  if (text.find(" %") != std::string_view::npos) refuse("write no space before %");
+  for (size_t at = text.find(kMiddleDot); at != std::string_view::npos; at = text.find(kMiddleDot, at + 1)) {
+    const bool spaced_before = at > 0 && text[at - 1] == ' ';
+    const bool spaced_after = text.substr(at + kMiddleDot.size()).starts_with(' ') && !OpensLine(text, at);
+    if (spaced_before || spaced_after) {
+      refuse("write · with no spaces around it");
+      break;
+    }
+  }
+  for (size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
+    if (FollowsChinese(text, at)) {
+      refuse("write the full-width colon ： after Chinese");
+      break;
+    }
   }
 }
 
