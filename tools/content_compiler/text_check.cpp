@@ -91,37 +91,34 @@ void CheckEscapes(std::string_view text, const Place& place, Diagnostics& diagno
 }
 
 void CheckMarks(std::string_view text, const Place& place, Diagnostics& diagnostics) {
-  const auto refuse = [&](std::string_view rule) { diagnostics.Error(place, "{} in '{}'", rule, text); };
-  if (text.find("...") != std::string_view::npos) refuse("write …… for an ellipsis, not ...");
-  for (size_t at = text.find(kEllipsis); at != std::string_view::npos; at = text.find(kEllipsis, at)) {
+  // Whether `holds` is true at some place where `mark` begins.
+  const auto anywhere = [text](std::string_view mark, const auto& holds) {
+    for (size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
+      if (holds(at)) return true;
+    }
+    return false;
+  };
+  const auto always = [](size_t) { return true; };
+  const auto ellipsis_run = [text](size_t at) {
+    if (text.substr(0, at).ends_with(kEllipsis)) return false;  // inside a run that began earlier
     size_t run = 0;
     for (; text.substr(at).starts_with(kEllipsis); at += kEllipsis.size()) ++run;
-    if (run != 2) {
-      refuse("write …… for an ellipsis, two marks and no more");
-      break;
-    }
-  }
-  for (size_t at = text.find_first_of("xX"); at != std::string_view::npos; at = text.find_first_of("xX", at + 1)) {
-    if (IsLatinTimes(text, at)) {
-      refuse("write × for times, not a Latin x");
-      break;
-    }
-  }
-  if (text.find(" %") != std::string_view::npos) refuse("write no space before %");
-  for (size_t at = text.find(kMiddleDot); at != std::string_view::npos; at = text.find(kMiddleDot, at + 1)) {
-    const bool spaced_before = at > 0 && text[at - 1] == ' ';
-    const bool spaced_after = text.substr(at + kMiddleDot.size()).starts_with(' ') && !OpensLine(text, at);
-    if (spaced_before || spaced_after) {
-      refuse("write · with no spaces around it");
-      break;
-    }
-  }
-  for (size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
-    if (FollowsChinese(text, at)) {
-      refuse("write the full-width colon ： after Chinese");
-      break;
-    }
-  }
+    return run != 2;
+  };
+  const auto latin_times = [text](size_t at) { return IsLatinTimes(text, at); };
+  const auto spaced_dot = [text](size_t at) {
+    return (at > 0 && text[at - 1] == ' ') ||
+           (text.substr(at + kMiddleDot.size()).starts_with(' ') && !OpensLine(text, at));
+  };
+  const auto after_chinese = [text](size_t at) { return FollowsChinese(text, at); };
+
+  const auto refuse = [&](std::string_view rule) { diagnostics.Error(place, "{} in '{}'", rule, text); };
+  if (anywhere("...", always)) refuse("write …… for an ellipsis, not ...");
+  if (anywhere(kEllipsis, ellipsis_run)) refuse("write …… for an ellipsis, two marks and no more");
+  if (anywhere("x", latin_times) || anywhere("X", latin_times)) refuse("write × for times, not a Latin x");
+  if (anywhere(" %", always)) refuse("write no space before %");
+  if (anywhere(kMiddleDot, spaced_dot)) refuse("write · with no spaces around it");
+  if (anywhere(":", after_chinese)) refuse("write the full-width colon ： after Chinese");
 }
 
 }  // namespace qianfan::content
