@@ -71,7 +71,7 @@ View {
                 marked: node.child("tipImg").sprite === "zhu_items2"
 
                 Amount {
-                    text: stock.node.child("item_name").text + " × " + stock.node.child("count_UI").text
+                    text: stock.node.child("item_name").text + " ×" + stock.node.child("count_UI").text
                     size: 15
                 }
                 Label {

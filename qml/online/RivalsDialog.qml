@@ -12,7 +12,7 @@ GameDialog {
     readonly property bool playingOn: child("btnNextYear").visible
 
     cardWidth: 418
-    title: Lang.text("tx_ui_rankedStandings") + " · " + child("txAge").text
+    title: Lang.text("tx_ui_rankedStandings") + "·" + child("txAge").text
     confirmNode: child(playingOn ? "btnNextYear" : "btnOk")
     buttons: [
         PrimaryButton { node: dialog.child("btnOk"); textKey: "tx_ui_ok" },
@@ -59,7 +59,7 @@ GameDialog {
 
                     Label { node: row.node.child("txName"); bold: true; Layout.preferredWidth: 132 }
                     Label {
-                        text: row.node.child("txProvince").text + " · " + row.node.child("txRetiredAge").text
+                        text: row.node.child("txProvince").text + "·" + row.node.child("txRetiredAge").text
                         size: 12
                         quiet: true
                         Layout.preferredWidth: 132

@@ -132,7 +132,7 @@ TEST_F(ResearchTest, TheSpendingEntrySaysWhenTheServerIsAway) {
 TEST_F(ResearchTest, TotalsAreCutInSinglePrecisionAndDatesAreLocal) {
   EXPECT_EQ(ConvertMoney(123'956'789, 100'000'000), "1.23" + Tr("tx_code_unitE"));
   EXPECT_EQ(ConvertMoney(99'999'999, 100'000'000), "1" + Tr("tx_code_unitE"));
-  EXPECT_EQ(BBC_Research::GetDateTime(16 * 3'600), Tr("tx_code_ResearchDateTime", 1970, 1, 2));
+  EXPECT_EQ(BBC_Research::GetDateTime(16 * 3'600), "1970年01月02日") << "dates are written as in the privacy policy";
 }
 
 }  // namespace

@@ -75,6 +75,37 @@ TEST_F(ContentChecksTest, FaultyTextsAndSettings) {
   });
 }
 
+// Texts, table cells, long texts and the packed dictionary all keep the house style of the small marks.
+TEST_F(ContentChecksTest, MarksOutsideTheHouseStyle) {
+  const std::string texts = "content/texts/b.csv";
+  ExpectEachReported({
+      {texts, "key,text\ntx_ui_x,正在连接...\n", 2, "ellipsis"},
+      {texts, "key,text\ntx_ui_x,正在连接…\n", 2, "ellipsis"},
+      {texts, "key,text\ntx_ui_x,嗯………\n", 2, "ellipsis"},
+      {texts, "key,text\ntx_ui_x,升级 x 10\n", 2, "×"},
+      {texts, "key,text\ntx_ui_x,收益x{0}\n", 2, "×"},
+      {texts, "key,text\ntx_ui_x,{0}X\n", 2, "×"},
+      {texts, "key,text\ntx_ui_x,进度 {0} %\n", 2, "space before %"},
+      {texts, "key,text\ntx_ui_x,广告 · 纯属虚构\n", 2, "·"},
+      {texts, "key,text\ntx_ui_x,一\\n二· 三\n", 2, "·"},
+      {texts, "key,text\ntx_ui_x,合计:{0}\n", 2, "："},
+      {"content/tables/t.csv", "name:key,note:text\n学长·陆远舟,好\n魔术师 · 白霜霜,好\n", 3, "·"},
+      {"content/tables/t.csv", "name:key,note:text\n甲,收益x2\n", 2, "×"},
+      {"content/long_texts/strExplain.txt", "第一行\n等一下...\n", 2, "ellipsis"},
+      {"content/packed/LanguageTextDic.csv", "keyName,CN_content\nmotto,一年一步 · 一生一局\n", 2, "·"},
+  });
+}
+
+TEST_F(ContentChecksTest, MarksInTheHouseStylePass) {
+  Write("content/texts/b.csv",
+        "key,text\n"
+        "tx_ui_a,正在连接……\n"
+        "tx_ui_b,· 存档在本机\\n· 只记出生日期\n"
+        "tx_ui_c,光环加成 ×{0}，Max，box，{1:N0} 元，29.2%\n"
+        "tx_ui_d,合计：{0}，00:00:01，魔术师·白霜霜\n");
+  EXPECT_EQ(Build(), Errors());
+}
+
 TEST_F(ContentChecksTest, FaultyPictures) {
   const std::string file = "content/art/f/x.svg";
   const std::string opening = "<svg viewBox=\"0 0 1 1\">\n";

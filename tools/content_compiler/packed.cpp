@@ -74,6 +74,7 @@ void PackTextDictionary(Build& build, const std::string& key) {
     if (!IsCommentRow(row)) {
       CheckEscapes(row.cells[1], row.place, build.diagnostics);
       CheckPlaceholders(row.cells[1], row.place, build.diagnostics);
+      CheckMarks(row.cells[1], row.place, build.diagnostics);
     }
     row.cells.push_back(build.traditional.Convert(row.cells[1]));
   }

@@ -115,9 +115,11 @@ class ColumnChecker {
         break;
       case CellType::kText:
         CheckPlaceholders(cell, place, build_.diagnostics);
+        CheckMarks(cell, place, build_.diagnostics);
         break;
       case CellType::kKey:
         seen_.Add(cell, place, build_.diagnostics);
+        CheckMarks(cell, place, build_.diagnostics);
         break;
       case CellType::kPicture:
         if (!build_.catalog.pictures.contains(cell)) Refuse(cell, place, "a picture");

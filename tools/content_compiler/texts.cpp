@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content_compiler/source.h"
+#include "content_compiler/strings.h"
 #include "content_compiler/text_check.h"
 #include "content_compiler/unique_names.h"
 
@@ -29,6 +30,7 @@ KeyedTexts ReadShortTexts(Build& build) {
       if (!IsName(key)) build.diagnostics.Error(place, "the key '{}' is not letters, digits and underscores", key);
       if (text.empty()) build.diagnostics.Error(place, "the text of '{}' is empty", key);
       CheckEscapes(text, place, build.diagnostics);
+      CheckMarks(text, place, build.diagnostics);
       const int arguments = CheckPlaceholders(text, place, build.diagnostics);
       if (!keys.Add(key, place, build.diagnostics)) continue;
       build.catalog.text_arguments[key] = arguments;
@@ -57,7 +59,11 @@ KeyedTexts ReadLongTexts(Build& build) {
   }
   KeyedTexts texts;
   for (const std::string_view name : kLongTextNames) {
-    texts.emplace_back(name, EscapeLongText(ReadSource(folder / fmt::format("{}.txt", name), build.diagnostics)));
+    const std::filesystem::path file = folder / fmt::format("{}.txt", name);
+    const std::string text = ReadSource(file, build.diagnostics);
+    int row = 1;
+    for (const std::string& line : Split(text, '\n')) CheckMarks(line, {file, row++}, build.diagnostics);
+    texts.emplace_back(name, EscapeLongText(text));
   }
   return texts;
 }

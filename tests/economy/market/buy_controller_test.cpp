@@ -70,5 +70,13 @@ TEST_F(BuyGoodsTest, TheTotalOnScreenIsWhatATypedCountCosts) {
   }
 }
 
+// The total is labelled as the sale dialog labels its own, 到手：.
+TEST_F(BuyGoodsTest, TheTotalIsLabelledWithAColon) {
+  ThePlayer().money = 10'500;
+  Press("m_ShopItems/1");
+  TypeOnly("input_UI", "3");
+  EXPECT_EQ(TextOf("hintTotal_UI"), "合计：3,000");
+}
+
 }  // namespace
 }  // namespace qianfan
