@@ -10,6 +10,8 @@ View {
 
     readonly property NodeRef detail: child("BBC_FTradeMsg")
     readonly property NodeRef chart: detail.child("chartShare")
+    // Until an area is picked, the card holds only the prompt and the buttons.
+    readonly property bool picking: !detail.child("figures").visible
 
     component Figure: Label {
         size: 14
@@ -43,6 +45,7 @@ View {
                 spacing: 12
 
                 ColumnLayout {
+                    visible: !page.picking
                     spacing: 6
 
                     Figure { node: page.detail.child("txArea"); size: 17; bold: true }
@@ -60,10 +63,11 @@ View {
                 }
                 ColumnLayout {
                     spacing: Theme.gap
-                    Layout.fillWidth: false
+                    Layout.fillWidth: page.picking
 
                     Item {
                         implicitWidth: 160
+                        Layout.fillWidth: page.picking
                         Layout.fillHeight: true
 
                         ShareChart { anchors.centerIn: parent; node: page.chart; size: 112 }

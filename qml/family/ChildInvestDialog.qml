@@ -1,3 +1,4 @@
+import QtQuick
 import "../controls"
 
 GameDialog {
@@ -11,4 +12,5 @@ GameDialog {
 
     Paragraph { textKey: "tx_ui_childInvestNote"; size: 15; quiet: true }
     CountPicker { node: dialog.child("picker") }
+    Amount { node: dialog.child("txAmount"); size: 17; horizontalAlignment: Text.AlignHCenter }
 }

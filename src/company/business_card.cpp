@@ -33,8 +33,6 @@ Money BusinessCard::price() const {
   return ifHadBuy ? RoundToLong(static_cast<double>(value()) * kBuyBackFactor) : value();
 }
 
-float BusinessCard::quotedBuyBackPrice() const { return static_cast<float>(value()) * kBuyBackFactor; }
-
 bool BusinessCard::Buy() {
   if (ThePlayer().money < price()) return false;
   ThePlayer().Pay(price());

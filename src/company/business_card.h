@@ -15,8 +15,6 @@ class BusinessCard : public Node {
   virtual Money value() const = 0;
   // Buying back what was sold in this life costs half as much again.
   Money price() const;
-  // The same as the dialog quotes it: in single precision, so a large one is a little off.
-  float quotedBuyBackPrice() const;
 
   // Takes the price and makes it the player's. Returns false, and changes nothing, if the cash is short.
   bool Buy();

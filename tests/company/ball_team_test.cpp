@@ -43,6 +43,18 @@ TEST_F(BallTeamTest, SellsForItsValueAndCostsHalfAsMuchAgainToBuyBack) {
   EXPECT_EQ(TimesRecorded(Tr("tx_code_BuyTeamRecord", 20, "江城")), 1);
 }
 
+// Above 2^24 single precision loses the last yuan; the quote is worked out as the charge is.
+TEST_F(BallTeamTest, ABuyBackIsQuotedAtWhatItCharges) {
+  team(0).buyMoney = 16'777'217;
+  ThePlayer().money = 50'000'000;
+  BuyTeam(0);
+  Deal("TeamDetail/sale_Button", "saleButton");
+  Press("TeamDetail/buy_Button");
+  EXPECT_TRUE(Mentions({TextOf("HintText")}, Tr("tx_code_hasbuyTeam", "江城", "25,165,826")));
+  Press("buyButton");
+  EXPECT_EQ(ThePlayer().money, 50'000'000 - 25'165'826);
+}
+
 TEST_F(BallTeamTest, ASecondTeamNeedsAnAllowanceAndACancelledDealIsForgotten) {
   Deal("m_BallTeamList/1/buy_Button", "close_Btn");
   DismissAll();

@@ -26,7 +26,9 @@ class ForeignTradeTest : public CompanyTest {
 
 TEST_F(ForeignTradeTest, AnInvestmentEnlargesTheMarketAndEarnsNothing) {
   EXPECT_FALSE(CanPress("btnInvest"));
+  EXPECT_FALSE(Shows("txArea"));
   Press("listAreas/0");
+  EXPECT_EQ(TextOf("txArea"), Tr("tx_code_FTradePlace", "北美"));
   EXPECT_FALSE(CanPress("btnSell"));
   EXPECT_EQ(TextOf("txRemark"), "平静");
   Press("btnInvest");
@@ -54,6 +56,41 @@ TEST_F(ForeignTradeTest, ShortCashIsInvestedWholeOnlyIfItReachesTheLowestInvestm
   Trade("btnInvest", 500 * kYi);
   EXPECT_EQ(area(0).playerInvest, 150 * kYi);
   EXPECT_EQ(ThePlayer().money, 7);
+}
+
+// The slider reaches no further than the cash, and its title and preview tell what the confirm moves.
+TEST_F(ForeignTradeTest, TheInvestDialogOffersWhatTheCashMoves) {
+  Press("listAreas/0");
+  ThePlayer().money = 151 * kYi + kYi / 2;
+  Press("btnInvest");
+  Drag("slider", 209 * kYi);
+  EXPECT_EQ(TextOf("txTitle"), Tr("tx_code_FTradeInvestTitile", "北美", 151));
+  EXPECT_EQ(TextOf("txPreview"), Tr("tx_code_FTradePreviewAddProportion", "14.3%"));
+  Press("btnConfirm");
+  EXPECT_EQ(area(0).playerInvest, 151 * kYi);
+
+  // Reopened with less cash, it stands at what is left.
+  ThePlayer().money = kYi + kYi / 2;
+  Press("btnInvest");
+  EXPECT_EQ(TextOf("txTitle"), Tr("tx_code_FTradeInvestTitile", "北美", 1));
+  Press("btnConfirm");
+  EXPECT_EQ(area(0).playerInvest, 152 * kYi);
+  EXPECT_EQ(ThePlayer().money, kYi / 2);
+}
+
+TEST_F(ForeignTradeTest, AnAmountBetweenStepsIsPreviewedAsTheStepThatMoves) {
+  Press("listAreas/1");
+  Press("btnInvest");
+  Drag("slider", 100 * kYi + 9 * kYi / 10);
+  EXPECT_EQ(TextOf("txPreview"), Tr("tx_code_FTradePreviewAddProportion", "50%"));
+  Press("btnConfirm");
+
+  Press("btnSell");
+  Drag("slider", 99 * kYi + 9 * kYi / 10);
+  EXPECT_EQ(TextOf("txTitle"), Tr("tx_code_FTradeSellTitile", "南美", 99));
+  EXPECT_EQ(TextOf("txPreview"), Tr("tx_code_FTradePreviewSubProportion", "49%"));
+  Press("btnConfirm");
+  EXPECT_EQ(area(1).playerInvest, kYi);
 }
 
 TEST_F(ForeignTradeTest, ASaleLeavesNoPartOfAStepBehind) {

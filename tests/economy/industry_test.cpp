@@ -76,13 +76,24 @@ TEST_F(IndustryRulesTest, AFoundingEarnsAfterItsFreezeAtLastYearsPrice) {
   EXPECT_EQ(ThePlayer().health, 87);
 }
 
-TEST_F(IndustryRulesTest, AFoundingIsQuotedRoundedButChargedTruncated) {
-  industry(0).createCount = 100;
-  Registry().m_IndustryController->UpdateIndustryUIOnlyText(IndustryName::Game, 2.007f);
-  Press("m_IndustryTypes/0/createObi_UI");
-  EXPECT_TRUE(Mentions({TextOf("offer/hint_UI")}, Tr("tx_code_firstCreateIndustry") + "201"));
-  Press("btnBuy");
-  EXPECT_EQ(ThePlayer().money, 1'500'000 - 200);
+// The cost is cut to whole yuan, and quoted so: 2.31 in single precision is a little less than 2.31.
+TEST_F(IndustryRulesTest, AFoundingIsQuotedAtWhatItCharges) {
+  const struct {
+    IndustryName name;
+    float price;
+    std::int64_t units;
+    Money cost;
+  } cases[] = {{IndustryName::Game, 2.007f, 100, 200}, {IndustryName::Estate, 2.31f, 500'000, 1'154'999}};
+  Registry().allowCreateCompanyCount = std::ssize(cases);
+  for (int row = 0; const auto& [name, price, units, cost] : cases) {
+    ThePlayer().money = 1'500'000;
+    industry(row).createCount = units;
+    Registry().m_IndustryController->UpdateIndustryUIOnlyText(name, price);
+    Press(Format("m_IndustryTypes/{0}/createObi_UI", row++));
+    EXPECT_EQ(TextOf("offer/hint_UI"), Tr("tx_code_firstCreateIndustry") + N0(cost));
+    Press("btnBuy");
+    EXPECT_EQ(ThePlayer().money, 1'500'000 - cost);
+  }
 }
 
 TEST_F(IndustryRulesTest, AFoundingNeedsTheCashAndAFreeAllowance) {

@@ -248,6 +248,21 @@ TEST_F(ChildrenTest, AnInvestmentIsKeptWithinTheCashAndFoundsACompanyThatMayFail
   EXPECT_TRUE(Mentions(PassYears(), Tr("tx_code_childWorkTip", child.name, "fitter")));
 }
 
+// While a small amount is still being typed, the dialog tells what the button will put in.
+TEST_F(ChildrenTest, TheInvestDialogShowsTheAmountThatTheButtonMoves) {
+  BearTeenager();
+  Choose("btnWork");
+  ThePlayer().money = 5'000'000;
+  Press("btn_investment");
+  for (const auto& [typed, amount] : {std::pair{"500", 1'000'000}, {"2500000", 2'500'000}, {"9000000", 5'000'000}}) {
+    TypeOnly("input_UI", typed);
+    EXPECT_EQ(TextOf("txAmount"), Tr("tx_ui_childInvestAmount", N0(amount))) << typed;
+  }
+  TypeOnly("input_UI", "500");
+  Press("btnInvest");
+  EXPECT_EQ(ThePlayer().money, 4'000'000);
+}
+
 TEST_F(ChildrenTest, AFortuneStopsAtTheLimit) {
   constexpr Money kMost = std::numeric_limits<Money>::max();
   Child& child = BearTeenager();

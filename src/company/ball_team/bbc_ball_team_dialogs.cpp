@@ -14,7 +14,7 @@ void BBC_BallTeamDeal::Init(const BBC_BallTeam& card, DealType type, ui::Action 
   if (type == DealType::sale) {
     Ask(Tr("tx_code_saleTeam", PriceText(card.value()), name), saleButton, std::move(onConfirm));
   } else if (card.ifHadBuy) {
-    Ask(Tr("tx_code_hasbuyTeam", name, PriceText(card.quotedBuyBackPrice())), buyButton, std::move(onConfirm));
+    Ask(Tr("tx_code_hasbuyTeam", name, PriceText(card.price())), buyButton, std::move(onConfirm));
   } else {
     Ask(Tr("tx_code_FirstbuyTeam", name, PriceText(card.value())), buyButton, std::move(onConfirm));
   }

@@ -13,7 +13,7 @@ namespace {
 std::string PurchaseQuestion(const BBC_CoalMine& card) {
   if (!card.ifHadBuy) return Tr("tx_code_FirstbuyMine", card.shownName(), PriceText(card.value()));
   const char* key = ThePlayer().tag_turnCoalToPetroleum ? "tx_code_hasbuyPetroleum" : "tx_code_hasbuyMine";
-  return Tr(key, card.shownName(), PriceText(card.quotedBuyBackPrice()));
+  return Tr(key, card.shownName(), PriceText(card.price()));
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ void BBC_FTradeMsg::Init() {
   txProportion.SetText(Tr("tx_code_FTradeProportion", ""));
   txRemark.SetText("");
   imgRemark.SetColor(remarkColor_default);
+  figures.Hide();
   chartShare.Hide();
   btnInvest.SetInteractable(false);
   btnSell.SetInteractable(false);
@@ -67,6 +68,7 @@ void BBC_FTradeMsg::ShowMsg(BBC_FTradeArea& area) {
   txUpRate.SetText(Tr("tx_code_FTradeUpRate", ToText(area.curUpRate) + "%"));
   txCompetition.SetText(Tr("tx_code_FTradeCompetition", area.curCompetition));
   txRemark.SetText(GetRemark(area.marketShareChange));
+  figures.Show();
   chartShare.Show();
   btnInvest.SetInteractable(true);
   ShowHolding();
@@ -89,9 +91,26 @@ std::string BBC_FTradeMsg::GetRemark(Money assetChange) {
   return row->remark;
 }
 
-// A slider keeps its value from one opening to the next, as far as this area's range allows.
+std::optional<Money> BBC_FTradeMsg::InvestedBy(Money wanted) const {
+  const Money money = ThePlayer().money;
+  // Whoever can afford a first investment, but not this much, invests all the cash.
+  if (wanted >= investLowestMoney && money >= investLowestMoney) wanted = std::min(wanted, money);
+  if (money < wanted) return std::nullopt;
+  return WholeSteps(wanted);
+}
+
+Money BBC_FTradeMsg::WithdrawnBy(Money wanted) const {
+  const Money held = curArea->playerInvest;
+  const Money steps = WholeSteps(std::min(wanted, held));
+  // Less than a step is never left behind.
+  return steps == WholeSteps(held) ? held : steps;
+}
+
+// A slider reaches no further than its confirm can move, and keeps its value from one opening to the next as far as
+// that allows. Below the least amount the cash does not reach, and the confirm says so.
 void BBC_FTradeMsg::ShowInvestTable() {
-  objInvest.slider.SetRange(curArea->tag_invested ? granularity : investLowestMoney, sdCount_invest);
+  const Money least = curArea->tag_invested ? granularity : investLowestMoney;
+  objInvest.slider.SetRange(least, WholeSteps(std::min(sdCount_invest, ThePlayer().money)));
   SliderValueChangeEvent_Invest();
   objInvest.Show();
 }
@@ -103,6 +122,7 @@ void BBC_FTradeMsg::ShowSellTable() {
 }
 
 void BBC_FTradeMsg::SliderValueChangeEvent_Invest() {
+  objInvest.slider.SetValue(WholeSteps(objInvest.slider.value()));
   const Money amount = objInvest.slider.value();
   objInvest.txTitle.SetText(
       Tr("tx_code_FTradeInvestTitile", curArea->areaData_origin.name, GetShortInvestMoney(amount)));
@@ -110,6 +130,7 @@ void BBC_FTradeMsg::SliderValueChangeEvent_Invest() {
 }
 
 void BBC_FTradeMsg::SliderValueChangeEvent_Sell() {
+  objSell.slider.SetValue(WithdrawnBy(objSell.slider.value()));
   const Money amount = objSell.slider.value();
   objSell.txTitle.SetText(Tr("tx_code_FTradeSellTitile", curArea->areaData_origin.name, GetShortInvestMoney(amount)));
   GetPreviewWord(objSell, "tx_code_FTradePreviewSubProportion", -amount);
@@ -123,25 +144,17 @@ void BBC_FTradeMsg::GetPreviewWord(TradeAmountDialog& dialog, const char* key, M
 
 void BBC_FTradeMsg::OK_Invest() {
   objInvest.Hide();
-  Player& player = ThePlayer();
-  Money wanted = objInvest.slider.value();
-  // Whoever can afford a first investment, but not this much, invests all the cash.
-  if (player.money >= investLowestMoney) wanted = std::min(wanted, player.money);
-  if (player.money < wanted) return Hints().ShowNotEnough();
-
-  const Money amount = WholeSteps(wanted);
-  player.Pay(amount);
-  curArea->Invest(amount);
+  const std::optional<Money> amount = InvestedBy(objInvest.slider.value());
+  if (!amount) return Hints().ShowNotEnough();
+  ThePlayer().Pay(*amount);
+  curArea->Invest(*amount);
   ShowHolding();
   Sound().PlayCostMoneySound();
 }
 
 void BBC_FTradeMsg::OK_Sell() {
   objSell.Hide();
-  const Money held = curArea->playerInvest;
-  const Money steps = WholeSteps(std::min(objSell.slider.value(), held));
-  // Less than a step is never left behind.
-  const Money amount = steps == WholeSteps(held) ? held : steps;
+  const Money amount = WithdrawnBy(objSell.slider.value());
   ThePlayer().Earn(amount);
   curArea->Invest(-amount);
   ShowHolding();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "company/trade/bbc_ftrade_area.h"
@@ -36,6 +37,10 @@ class BBC_FTradeMsg : public Node {
   std::string GetRemark(Money assetChange);
   void ShowHolding();
 
+  // What the confirm buttons move for a slider value: investing moves nothing when the cash falls short.
+  std::optional<Money> InvestedBy(Money wanted) const;
+  Money WithdrawnBy(Money wanted) const;
+
   void ShowInvestTable();
   void ShowSellTable();
   void SliderValueChangeEvent_Invest();
@@ -48,14 +53,15 @@ class BBC_FTradeMsg : public Node {
   Money sdCount_invest = 100'000'000'000;  // the most that is invested at once
   BBC_FTradeArea* curArea = nullptr;
 
-  ui::Text txArea{this, "txArea"};
-  ui::Text txMarketShare{this, "txMarketShare"};
-  ui::Text txInvestValue{this, "txInvestValue"};
-  ui::Text txUpRate{this, "txUpRate"};
-  ui::Text txCompetition{this, "txCompetition"};
-  ui::Text txProportion{this, "txProportion"};
+  Node figures{this, "figures"};  // hidden while no area is selected
+  ui::Text txArea{&figures, "txArea"};
+  ui::Text txMarketShare{&figures, "txMarketShare"};
+  ui::Text txInvestValue{&figures, "txInvestValue"};
+  ui::Text txUpRate{&figures, "txUpRate"};
+  ui::Text txCompetition{&figures, "txCompetition"};
+  ui::Text txProportion{&figures, "txProportion"};
   ui::Chart chartShare{this, "chartShare"};
-  Node imgRemark{this, "imgRemark"};
+  Node imgRemark{&figures, "imgRemark"};
   ui::Text txRemark{&imgRemark, "txRemark"};
   ui::Button btnInvest{this, "btnInvest", Click([this] { ShowInvestTable(); })};
   ui::Button btnSell{this, "btnSell", Click([this] { ShowSellTable(); })};

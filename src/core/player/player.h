@@ -92,6 +92,10 @@ class Player : public Node {
 
   // Industries; `typeNo` is the index in the table
   void BuyIndustry(int typeNo, std::int64_t count, double price, IndustryState state, bool ignorePay);
+  // What such a purchase takes from the cash: whole yuan, the fraction cut off.
+  static Money IndustryCost(std::int64_t count, double price) {
+    return TruncToLong(static_cast<double>(count) * price);
+  }
   bool SaleIndustry(int typeNo, std::int64_t count, double salePrice, bool extraIncom, bool canMul);
   Money IndustryClose(int typeNo);
   void UpdateAllIndustryBuyData();

@@ -130,7 +130,7 @@ IndustryBuyData* Player::GetIndustryBuyData(int typeNo) {
 void Player::BuyIndustry(int typeNo, std::int64_t count, double price, IndustryState state, bool ignorePay) {
   IndustryBuyData* holding = GetIndustryBuyData(typeNo);
   if (!holding) return;
-  if (!ignorePay) Pay(TruncToLong(static_cast<double>(count) * price));
+  if (!ignorePay) Pay(IndustryCost(count, price));
   holding->RecoedBuyData(count, price);
   if (state == IndustryState::create) holding->ResetFreezeTime();
 }

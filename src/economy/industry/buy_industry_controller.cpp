@@ -52,7 +52,7 @@ void BuyIndustryController::OfferFounding() {
   IndustryData& industry = data->m_Data;
   const std::int64_t batches = industry.createCount / Industry_Type::p_K;
   picker.Offer(batches, batches);
-  hint_UI.SetRichText(Tr("tx_code_firstCreateIndustry") + N0(RoundToLong(PriceOf(ChosenUnits()))));
+  hint_UI.SetRichText(Tr("tx_code_firstCreateIndustry") + N0(CostOf(ChosenUnits())));
 
   if (industry.m_IndustryName == IndustryName::XinPianChang) {
     industry.freezeTime = data->FreezeIsSecret() ? RandomInt(7, 14) : player.xinPianChangFreezeTime;
@@ -71,7 +71,7 @@ void BuyIndustryController::OfferMore() {
 }
 
 void BuyIndustryController::OnCountChanged(std::int64_t units) {
-  hintTime_UI.SetText(Tr("tx_ui_costInAll", N0(TruncToLong(PriceOf(units)))));
+  hintTime_UI.SetText(Tr("tx_ui_costInAll", N0(CostOf(units))));
 }
 
 void BuyIndustryController::OnClickBuyIndustry() {
@@ -82,7 +82,7 @@ void BuyIndustryController::OnClickBuyIndustry() {
     Hints().ShowError(AllowanceText());
     return CloseRefused();
   }
-  const Money cost = TruncToLong(PriceOf(units));
+  const Money cost = CostOf(units);
   if (cost < 1 || ThePlayer().money < cost) {
     Sound().PlayOnClickButtonFailedSound();
     notEnough_UI.Show();

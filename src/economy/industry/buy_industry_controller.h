@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/player/player.h"
 #include "economy/industry/industry_dialog.h"
 
 namespace qianfan {
@@ -13,6 +14,7 @@ class BuyIndustryController : public IndustryDialog {
 
  private:
   void OnCountChanged(std::int64_t units) override;
+  Money CostOf(std::int64_t units) const { return Player::IndustryCost(units, data->currentPrice); }
   void OfferFounding();
   void OfferMore();
   void OnClickBuyIndustry();

@@ -32,4 +32,6 @@ void SelectOpenCompany::AffirmInvest() {
   child.m_ChildMsgItem_Pre->RefreshMsg();
 }
 
+void SelectOpenCompany::ShowAmount(Money amount) { txAmount.SetText(Tr("tx_ui_childInvestAmount", N0(amount))); }
+
 }  // namespace qianfan

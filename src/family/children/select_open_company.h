@@ -17,11 +17,14 @@ class SelectOpenCompany : public Popup {
  private:
   void OnDeactivate() override { curChild = nullptr; }
   void AffirmInvest();
+  void ShowAmount(Money amount);
 
   Child* curChild = nullptr;
 
   ui::Text txSelectTabelTitle{this, "txSelectTabelTitle"};
-  CountPicker picker{this, "picker"};
+  // What the button puts in, which a field still being typed in may not show yet.
+  ui::Text txAmount{this, "txAmount"};
+  CountPicker picker{this, "picker", [this](Money amount) { ShowAmount(amount); }};
   ui::Button btnInvest{this, "btnInvest", [this] { AffirmInvest(); }};
   MessagePanel objHint{parent(), "objInvestHint", "bad"};
 };

@@ -80,6 +80,13 @@ void VisitTrade(Tour& tour) {
   tour.Press("btnSell");
   tour.Drag("slider", 20'000'000'000);
   tour.Shoot("trade-sell");
+  tour.Press("close_Btn");
+  // Asked for more than the cash, the slider stops at what there is.
+  ThePlayer().money = 15'150'000'000;
+  tour.Press("listAreas/5");
+  tour.Press("btnInvest");
+  tour.Drag("slider", 20'900'000'000);
+  tour.Shoot("trade-invest-short");
 }
 
 void VisitCompany(Tour& tour) {

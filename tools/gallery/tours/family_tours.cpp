@@ -103,6 +103,8 @@ void VisitChildren(Tour& tour) {
   tour.Shoot("student");
   tour.Press("btn_investment");
   tour.Shoot("invest");
+  tour.TypeOnly("input_UI", "500");
+  tour.Shoot("invest-typing");
   tour.Press("btnInvest");
   tour.DismissAll();
   child.TakeInvestment(9'000'000'000'000'000'000);
