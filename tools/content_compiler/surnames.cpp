@@ -20,17 +20,20 @@ constexpr std::array kCompoundSurnames = {
     Surname{"单于", "單于"}, Surname{"司徒", "司徒"}, Surname{"司空", "司空"}, Surname{"司马", "司馬"},
     Surname{"呼延", "呼延"}, Surname{"夏侯", "夏侯"}, Surname{"太史", "太史"}, Surname{"宇文", "宇文"},
     Surname{"完颜", "完顏"}, Surname{"尉迟", "尉遲"}, Surname{"左丘", "左丘"}, Surname{"慕容", "慕容"},
-    Surname{"拓跋", "拓跋"}, Surname{"欧阳", "歐陽"}, Surname{"淳于", "淳于"}, Surname{"澹台", "澹臺"},
+    Surname{"拓跋", "拓跋"}, Surname{"欧阳", "歐陽"}, Surname{"淳于", "淳于"}, Surname{"澹台", "澹台"},
     Surname{"濮阳", "濮陽"}, Surname{"独孤", "獨孤"}, Surname{"皇甫", "皇甫"}, Surname{"端木", "端木"},
     Surname{"百里", "百里"}, Surname{"申屠", "申屠"}, Surname{"西门", "西門"}, Surname{"诸葛", "諸葛"},
     Surname{"贺兰", "賀蘭"}, Surname{"赫连", "赫連"}, Surname{"轩辕", "軒轅"}, Surname{"长孙", "長孫"},
     Surname{"钟离", "鍾離"}, Surname{"闻人", "聞人"},
 };
 
-// The surnames whose character, on its own, converts to another word's: 于 to 於, 游 to 遊. Every other surname is
-// written as its character converts (万 is 萬, 钟 is 鍾).
-constexpr std::array<std::string_view, 16> kKeptSurnames = {"丑", "于", "余", "党", "占", "台", "后", "咸",
-                                                            "岳", "干", "朴", "涂", "游", "种", "范", "郁"};
+// Surnames whose character, on its own, converts to another word's (于 to 於, 游 to 遊), and 肖, which Taiwan writes
+// 蕭. Every other surname is written as its character converts (万 is 萬, 钟 is 鍾).
+constexpr std::array kSingleSurnames = {
+    Surname{"丑", "丑"}, Surname{"于", "于"}, Surname{"余", "余"}, Surname{"党", "党"}, Surname{"占", "占"},
+    Surname{"台", "台"}, Surname{"后", "后"}, Surname{"咸", "咸"}, Surname{"岳", "岳"}, Surname{"干", "干"},
+    Surname{"朴", "朴"}, Surname{"涂", "涂"}, Surname{"游", "游"}, Surname{"种", "种"}, Surname{"范", "范"},
+    Surname{"郁", "郁"}, Surname{"肖", "蕭"}};
 
 constexpr std::string_view kTitleSeparator = "·";
 
@@ -46,14 +49,18 @@ std::string_view FirstCharacter(std::string_view text) {
   return text.substr(0, length);
 }
 
+template <size_t kCount>
+const Surname* FindBeginning(std::string_view name, const std::array<Surname, kCount>& surnames) {
+  const auto found =
+      std::ranges::find_if(surnames, [name](const Surname& s) { return name.starts_with(s.simplified); });
+  return found == surnames.end() ? nullptr : &*found;
+}
+
 // How Taiwan writes the surname that `name` begins with.
 std::string TaiwaneseSurname(std::string_view name, const Traditional& traditional) {
-  const auto compound = std::ranges::find_if(
-      kCompoundSurnames, [name](const Surname& surname) { return name.starts_with(surname.simplified); });
-  if (compound != kCompoundSurnames.end()) return std::string(compound->traditional);
-  const std::string_view first = FirstCharacter(name);
-  if (std::ranges::find(kKeptSurnames, first) != kKeptSurnames.end()) return std::string(first);
-  return traditional.ConvertCharacters(first);
+  const Surname* listed = FindBeginning(name, kCompoundSurnames);
+  if (listed == nullptr) listed = FindBeginning(name, kSingleSurnames);
+  return listed != nullptr ? std::string(listed->traditional) : traditional.ConvertCharacters(FirstCharacter(name));
 }
 
 }  // namespace
