@@ -165,6 +165,7 @@ TEST_F(ContentChecksTest, NamesKeepTheirSurnames) {
       {file, people + "4,演员·岳听泉,\n", 5, "'嶽聽泉', but its surname is '岳'"},
       {file, people + "4,余数字,\n", 5, "'餘數字', but its surname is '余'"},
       {file, people + "4,岳,\n", 5, "'嶽'"},
+      {file, people + "4,肖铁柱,\n", 5, "its surname is '蕭'"},
   });
 
   Write(file, people + "4,范青柚,\n5,岳,\n");
