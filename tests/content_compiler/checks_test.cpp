@@ -186,6 +186,26 @@ TEST_F(ContentChecksTest, CellsThatTheCodeSpellsOutKeepTheirCharacters) {
   EXPECT_EQ(Build(), Errors());
 }
 
+// 范, 岳 and 余 are families: no conversion may turn a name's surname into the 範 of a model, the 嶽 of a mountain or
+// the 餘 of a remainder, while 万 and 钟 become 萬 and 鍾 as they should and 万俟 stays a family of two characters.
+TEST_F(ContentChecksTest, NamesKeepTheirSurnames) {
+  const std::string file = "content/tables/people.csv";
+  const std::string people = "ID:id,name:person,note:text?\n1,万家乐,\n2,学长·钟远舟,余下的\n3,万俟川,\n";
+  ExpectEachReported({
+      {file, people + "4,范青柚,\n", 5, "'范青柚' comes out as '範青柚', but its surname is '范'"},
+      {file, people + "4,演员·岳听泉,\n", 5, "'嶽聽泉', but its surname is '岳'"},
+      {file, people + "4,余数字,\n", 5, "'餘數字', but its surname is '余'"},
+      {file, people + "4,岳,\n", 5, "'嶽'"},
+      {file, people + "4,肖铁柱,\n", 5, "its surname is '蕭'"},
+  });
+
+  Write(file, people + "4,范青柚,\n5,岳,\n");
+  Write("content/traditional.csv", "simplified,traditional,scope\n范青柚,范青柚,anywhere\n岳,岳,cell\n");
+  ASSERT_EQ(Build(), Errors());
+  EXPECT_EQ(Made("ChineseTraditionalData/people.csv"),
+            "ID,name,note\r\n1,萬家樂,\r\n2,學長·鍾遠舟,餘下的\r\n3,万俟川,\r\n4,范青柚,\r\n5,岳,\r\n");
+}
+
 TEST_F(ContentChecksTest, OneRunReportsEveryFault) {
   Write("content/tables/t.csv", "a:int,b:picture\nx,bus\n1\n");
   Write("content/texts/b.csv", "key,text\ntx_ui_x,{\n");

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "content_compiler/source.h"
+#include "content_compiler/surnames.h"
 #include "content_compiler/text_check.h"
 #include "content_compiler/unique_names.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr std::string_view kWordListFolder = "sensitiveWords/";
 
-enum class CellType { kId, kInt, kLong, kReal, kText, kRaw, kKey, kPicture, kRef, kAny };
+enum class CellType { kId, kInt, kLong, kReal, kText, kRaw, kKey, kPerson, kPicture, kRef, kAny };
 
 struct Column {
   std::string name;
@@ -33,9 +34,10 @@ using TablesByName = std::map<std::string, Table>;
 
 Column ParseColumn(const std::string& cell, const Place& place, Diagnostics& diagnostics) {
   static const std::map<std::string_view, CellType> kTypes = {
-      {"id", CellType::kId},     {"int", CellType::kInt},         {"long", CellType::kLong},
-      {"real", CellType::kReal}, {"text", CellType::kText},       {"raw", CellType::kRaw},
-      {"key", CellType::kKey},   {"picture", CellType::kPicture}, {"any", CellType::kAny}};
+      {"id", CellType::kId},     {"int", CellType::kInt},       {"long", CellType::kLong},
+      {"real", CellType::kReal}, {"text", CellType::kText},     {"raw", CellType::kRaw},
+      {"key", CellType::kKey},   {"person", CellType::kPerson}, {"picture", CellType::kPicture},
+      {"any", CellType::kAny}};
   constexpr std::string_view kRefOpening = "ref(";
 
   const std::vector<std::string> parts = Split(cell, ':', 2);
@@ -118,6 +120,7 @@ class ColumnChecker {
         CheckMarks(cell, place, build_.diagnostics);
         break;
       case CellType::kKey:
+      case CellType::kPerson:
         seen_.Add(cell, place, build_.diagnostics);
         CheckMarks(cell, place, build_.diagnostics);
         break;
@@ -165,7 +168,9 @@ void CheckTable(const Table& table, const TablesByName& tables, Build& build) {
   }
 }
 
-bool IsConverted(CellType type) { return type == CellType::kText || type == CellType::kKey || type == CellType::kAny; }
+bool IsConverted(CellType type) {
+  return type == CellType::kText || type == CellType::kKey || type == CellType::kPerson || type == CellType::kAny;
+}
 
 std::string ConvertCell(const std::string& cell, Build& build) {
   std::string traditional = build.traditional.Convert(cell);
@@ -187,8 +192,11 @@ void AddTable(const std::string& name, const Table& table, Build& build) {
   for (const SourceRow& row : table.rows) {
     for (size_t i = 0; i < width; ++i) {
       const std::string& cell = row.cells[i];
+      const CellType type = table.columns[i].type;
+      const std::string converted = IsConverted(type) ? ConvertCell(cell, build) : cell;
+      if (type == CellType::kPerson) CheckSurname(cell, converted, build.traditional, row.place, build.diagnostics);
       simplified += cell + after_cell(i);
-      traditional += (IsConverted(table.columns[i].type) ? ConvertCell(cell, build) : cell) + after_cell(i);
+      traditional += converted + after_cell(i);
     }
   }
   build.output.Add("ChineseSimplifiedData/" + name + ".csv", std::move(simplified));
