@@ -21,7 +21,7 @@ constexpr std::string_view name_02_Sim =
     "屯 滩 村 厂 湾 镇 乡 庄 沟 岭 坡 峪 营 堡 寨 集 店 铺 桥 口 台 "
     "岗 坪 坝 川 河 泉 井 山 岩 崖 谷 洼 塘 林 园 城 关 驿 渡 源";
 constexpr std::string_view name_02_Tr =
-    "屯 灘 村 廠 灣 鎮 鄉 莊 溝 嶺 坡 峪 營 堡 寨 集 店 鋪 橋 口 臺 "
+    "屯 灘 村 廠 灣 鎮 鄉 莊 溝 嶺 坡 峪 營 堡 寨 集 店 鋪 橋 口 台 "
     "崗 坪 壩 川 河 泉 井 山 岩 崖 谷 窪 塘 林 園 城 關 驛 渡 源";
 constexpr std::string_view name_petroleum_01_Sim =
     "莫洛 乌 扎库 博利 萨米 卡鲁 塔什 哈维 纳吉 贝拉 苏莱 达曼 库伦 艾博 罗萨 迪亚 法鲁 赛伊 奥兰 泽";
