@@ -1,5 +1,3 @@
-#include <QQuickItem>
-
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
 #include "economy/market/shop_controller.h"
@@ -30,7 +28,7 @@ TEST_F(WindowTest, TheSellDialogsButtonsStandStillWhileACountIsTyped) {
   Registry().m_ShopCtrl->m_ShopItems[0].price *= 2;
   Click("packRows/0");
   ASSERT_TRUE(Shows("btn_doublePrice")) << "a sale at a gain may be doubled";
-  const auto placeOf = [this](std::string_view path) { return ItemOf(path)->mapToScene({0, 0}).y(); };
+  const auto placeOf = [this](std::string_view path) { return PlaceOf(path).value_or(QPointF()).y(); };
   const double sell = placeOf("btnSell");
   const double cancel = placeOf("close_Btn");
 
