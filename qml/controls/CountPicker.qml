@@ -11,6 +11,7 @@ Group {
         node: picker.node.child("input_UI")
         size: 24
         digitsOnly: true
+        selectsOnEntry: true
         Layout.fillWidth: false
         Layout.preferredWidth: Math.min(300, Math.max(132, 15 * node.text.length + 32))
         Layout.alignment: Qt.AlignHCenter

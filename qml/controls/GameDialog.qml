@@ -16,6 +16,8 @@ View {
     // Its node is a Popup. The close button is a cross, or, given a caption, the first of the buttons.
     property bool closable: true
     property string cancelKey
+    // The caption's button comes last in the row, where the others have the confirming one.
+    property bool cancelLast: false
     property int cardWidth: 380
     property alias spacing: body.spacing
     property alias buttons: buttonRow.data
@@ -90,6 +92,7 @@ View {
                 id: buttonRow
 
                 visible: children.length > 1 || dialog.cancelKey !== ""
+                layoutDirection: dialog.cancelLast ? Qt.RightToLeft : Qt.LeftToRight
                 spacing: Theme.margin
                 Layout.topMargin: 4
 

@@ -10,6 +10,8 @@ Rectangle {
     required property NodeRef node
     property int size: Theme.large
     property bool digitsOnly: false
+    // Entering the field selects what it holds, so that typing replaces it. Once in, a click places the caret.
+    property bool selectsOnEntry: false
     // For a view's `firstFocus`.
     readonly property Item editor: input
 
@@ -74,5 +76,16 @@ Rectangle {
         Component.onCompleted: text = field.node.text
         onTextEdited: field.node.type(text)
         onEditingFinished: field.node.endEdit()
+        onActiveFocusChanged: {
+            if (activeFocus && field.selectsOnEntry)
+                selectAll();
+        }
+    }
+    // Takes the click that enters the field, which would otherwise put the caret where it fell.
+    MouseArea {
+        anchors.fill: parent
+        enabled: field.selectsOnEntry && input.enabled && !input.activeFocus
+        cursorShape: Qt.IBeamCursor
+        onPressed: input.forceActiveFocus()
     }
 }

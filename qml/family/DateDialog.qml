@@ -12,6 +12,8 @@ GameDialog {
     iconNode: child("imgHead")
     title: child("txPartner").text
     cancelKey: dateNode.visible || weddingNode.visible ? "tx_ui_datingLater" : "tx_ui_ok"
+    // The wedding stands apart from the date, so that the taps of one date after another never marry.
+    cancelLast: weddingNode.visible
     confirmNode: dateNode.visible ? dateNode : weddingNode.visible ? weddingNode : dismissNode
     buttons: [
         PrimaryButton { node: dialog.dateNode; textKey: "tx_ui_datingGo" },

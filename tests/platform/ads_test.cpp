@@ -226,19 +226,22 @@ TEST_F(AdsTest, OneSaleAtAGainIsDoubledAndARefreshIsCounted) {
   Press("btnBuy");
   DismissAll();
   Press("packRows/0");
-  EXPECT_FALSE(Shows("btn_doublePrice")) << "there is no gain";
+  EXPECT_FALSE(Shows("doublePriceRoom")) << "there is no gain, and no room is kept for the offer";
   Press("close_Btn");
 
   Registry().m_ShopCtrl->ChangeAllShopItemPrice(2);
   const Money before = ThePlayer().money;
   Press("packRows/0");
+  Drag("slider_UI", 0);
+  EXPECT_FALSE(Shows("btn_doublePrice"));
+  EXPECT_TRUE(Shows("doublePriceRoom")) << "the offer keeps its room while there is no gain";
   Drag("slider_UI", 10);
   Press("btn_doublePrice");
   WatchAd();
   EXPECT_EQ(ThePlayer().money - before, 2 * 10 * Registry().m_ShopCtrl->m_ShopItems[0].price);
   DismissAll();
   Press("packRows/0");
-  EXPECT_FALSE(Shows("btn_doublePrice"));
+  EXPECT_FALSE(Shows("doublePriceRoom"));
   Press("close_Btn");
 
   Press("ad_Refesh");

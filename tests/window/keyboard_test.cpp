@@ -18,6 +18,23 @@ TEST_F(WindowTest, EnterPassesAYearOnlyOnAScreenThatHasBeenStill) {
   EXPECT_EQ(Registry().year, kStartingAge + 1);
 }
 
+TEST_F(WindowTest, AHeldEnterPassesOneYearAndLeavesItsMessagesForAFreshPress) {
+  StartInLife();
+  Driver::Run(1);
+  Hit(Key::kEnter);
+  ASSERT_EQ(Registry().year, kStartingAge + 1);
+  const std::string message = Top().name();
+  ASSERT_NE(message, "GameScreen");
+  for (int i = 0; i < 20; ++i) {
+    Hit(Key::kEnter, true);
+    Driver::Run(0.03, 0.03);
+  }
+  EXPECT_EQ(Top().name(), message) << "the repeats of the key that passed the year";
+  Hit(Key::kEnter);
+  EXPECT_NE(Top().name(), message);
+  EXPECT_EQ(Registry().year, kStartingAge + 1);
+}
+
 TEST_F(WindowTest, ARunOfEntersNeitherLeavesTheSettlementNorStartsALife) {
   StartInLife();
   Click("btnAheadRetired");

@@ -195,7 +195,8 @@ void Monkey::Work(ui::Input& input) {
 }
 
 // A player means a key once all has been still for a while; otherwise it was meant for what was there before, or it
-// is one too many. The keys that a player might not mean must never pass a year, nor end, leave or begin a life.
+// is one too many. The keys that a player might not mean must never pass a year, nor end, leave or begin a life, and
+// the repeats of a held key must press nothing at all.
 void Monkey::HitKeys() {
   constexpr double kCalm = Scene::kKeyCalmSeconds;
   switch (session.dice.Int(0, 4)) {
@@ -241,6 +242,7 @@ void Monkey::HitEnter(bool repeat) {
   if (weighty && meant) session.keys.meantForWeighty += 1;
   if (weighty && meant && pressed) session.keys.reachedWeighty += 1;
   if (weighty && unmeant) session.keys.unmeantForWeighty += 1;
+  if (repeat && pressed) LogError("a held Enter pressed " + path + " again");
   if (unmeant && (!moved.empty() || (weighty && pressed))) {
     LogError("an Enter that was not meant " + (moved.empty() ? "pressed" : moved) + " at " + path +
              (repeat ? " (a repeat)" : ""));

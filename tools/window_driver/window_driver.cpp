@@ -173,16 +173,23 @@ void WindowDriver::CheckDrawing() {
   for (const Surface* surface : game().scene().VisibleSurfaces()) CheckDrawnBelow(*surface, withItem);
 }
 
-void WindowDriver::Click(std::string_view path) {
+std::optional<QPointF> WindowDriver::PlaceOf(std::string_view path) {
   Settle();
-  const Node* const node = Find(path);
-  for (const QQuickItem* item : VisibleItems()) {
-    if (!node || NodeOf(*item) != node) continue;
-    QTest::mouseClick(&window_->window(), Qt::LeftButton, {},
-                      item->mapToScene(item->boundingRect().center()).toPoint());
-    return Settle();
-  }
-  LogError(Format("{0} is not on the screen; on top is {1}", path, Top().Path()));
+  const QQuickItem* const item = ItemOf(path);
+  if (!item) return std::nullopt;
+  return item->mapToScene(item->boundingRect().center());
+}
+
+void WindowDriver::Click(std::string_view path) {
+  const std::optional<QPointF> place = PlaceOf(path);
+  if (!place) return LogError(Format("{0} is not on the screen; on top is {1}", path, Top().Path()));
+  ClickAt(*place);
+}
+
+void WindowDriver::ClickAt(QPointF place) {
+  Settle();
+  QTest::mouseClick(&window_->window(), Qt::LeftButton, {}, place.toPoint());
+  Settle();
 }
 
 void WindowDriver::Compose(const std::string& text) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointF>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +48,13 @@ class WindowDriver : public Driver {
   // Logs an error for each shown widget that nothing draws and each text key on the screen.
   void CheckDrawing();
 
-  // Real events: a click on whatever draws the node, text through the input method, a key, or the repeat of one
-  // that is held down.
+  // The middle of the item that draws the node, in the window, or none while it is not drawn.
+  std::optional<QPointF> PlaceOf(std::string_view path);
+
+  // Real events: a click on whatever draws the node or at a place, text through the input method, a key, or the
+  // repeat of one that is held down.
   void Click(std::string_view path);
+  void ClickAt(QPointF place);
   void Compose(const std::string& text);
   void Hit(Key key, bool repeat = false);
   // The window's close button. Says whether the window closed.

@@ -31,12 +31,16 @@ void SealController::Open(const Item_Pack& entry) {
   ShowGood(*entry.data);
   picker.Offer(entry.count);
   Preview(entry.count, entry.totalMoney);
+  // Only a sale above the average cost can show a gain.
+  doublePriceRoom.SetActive(MayDoublePrice() && UnitPrice() > static_cast<double>(entry.perPrice));
   Show();
 }
 
 double SealController::UnitPrice() const {
   return static_cast<double>(sealPrice) * (ifCanSeal ? 1 : ThePlayer().SealNotShowMul);
 }
+
+bool SealController::MayDoublePrice() const { return leftADTime > 0 && !GuidController::IsPending(); }
 
 void SealController::OnCountChanged(std::int64_t units) { Preview(units, SatMul(units, m_pack_Data.perPrice)); }
 
@@ -49,7 +53,7 @@ void SealController::Preview(std::int64_t units, Money cost) {
     gain = SatSub(total, cost);
   }
   ShowSalePreview(hint_UI, gain, hintTotal_UI, total);
-  btn_doublePrice.SetActive(gain >= 1 && leftADTime > 0 && !GuidController::IsPending());
+  btn_doublePrice.SetActive(gain >= 1 && MayDoublePrice());
   txLeftADTime.SetText(Tr("tx_code_sealDoublePriceADTime", leftADTime, leftADTime_default));
 }
 

@@ -25,6 +25,7 @@ class SealController : public GoodsDialog {
   void Preview(std::int64_t units, Money cost);
   void RewardGain();
   double UnitPrice() const;
+  bool MayDoublePrice() const;
 
   Item_Pack m_pack_Data;
   bool ifCanSeal = false;  // the market offers the good
@@ -34,7 +35,10 @@ class SealController : public GoodsDialog {
   int leftADTime = leftADTime_default;
 
   ui::Button btnSell{&offer, "btnSell", [this] { OnClickSealItem(); }};
-  ui::Button btn_doublePrice{&offer, "btn_doublePrice", Click([this] { SealItemDoublePrice(); })};
+  // Kept while the dialog is open if the offer to double the price may come at some count, so that the buttons below
+  // stand still as the count changes.
+  Node doublePriceRoom{&offer, "doublePriceRoom"};
+  ui::Button btn_doublePrice{&doublePriceRoom, "btn_doublePrice", Click([this] { SealItemDoublePrice(); })};
   ui::Text txLeftADTime{&btn_doublePrice, "txLeftADTime"};
   Node cantSeal{this, "cantSeal", kHidden};
 };

@@ -89,9 +89,9 @@ void Scene::NoteTop() {
 bool Scene::PressByKey(ui::Button& button, bool repeat) {
   NoteTop();
   const double now = time();
-  const bool calm = !repeat && now - lastKey_ >= kKeyCalmSeconds && now - topSince_ >= kKeyCalmSeconds;
+  const bool calm = now - lastKey_ >= kKeyCalmSeconds && now - topSince_ >= kKeyCalmSeconds;
   lastKey_ = now;
-  if (button.weighty() && !calm) return false;
+  if (repeat || (button.weighty() && !calm)) return false;
   return button.Press();
 }
 

@@ -38,7 +38,8 @@ class Scene {
   const std::vector<Surface*>& surfaces() const { return surfaces_; }
 
   // Enter or Esc, which the window turns into a press of a button on the top surface. Returns whether it pressed it.
-  // A weighty button is only reached by a key that the player means: one held down repeats, and one that comes within
+  // A key held down presses once, when it goes down: its repeats press nothing, or they would close, unread, whatever
+  // its press opened. A weighty button is only reached by a key that the player means: one that comes within
   // kKeyCalmSeconds of another key, or of a change of what is on top, was meant for what was there before.
   bool PressByKey(ui::Button& button, bool repeat);
   static constexpr double kKeyCalmSeconds = 0.7;

@@ -11,7 +11,7 @@ class Appointment_Person;
 // What comes of pressing a partner: the offer of a date or of the wedding, or a refusal.
 class DateDialog : public Popup {
  public:
-  explicit DateDialog(Node* parent) : Popup(parent, "DateDialog") {}
+  explicit DateDialog(Node* parent) : Popup(parent, "DateDialog") { btnMarry.SetWeighty(); }
 
   void BtnShowAssociationFrame(Appointment_Person& partner);
 

@@ -220,8 +220,11 @@ TEST_F(SceneTest, AKeyReachesAWeightyButtonOnlyWhenThePlayerMeansIt) {
   EXPECT_EQ(count, 3);
 
   auto& plain = screen.Create<ui::Button>("plain", [this] { ++count; });
-  EXPECT_TRUE(scene.PressByKey(plain, true)) << "keys reach other buttons as ever";
+  EXPECT_TRUE(scene.PressByKey(plain, false)) << "keys reach other buttons at once";
   EXPECT_TRUE(scene.PressByKey(plain, false));
+  EXPECT_FALSE(scene.PressByKey(plain, true)) << "but a held key presses only once";
+  scene.Tick(kCalm);
+  EXPECT_FALSE(scene.PressByKey(plain, true)) << "however long it is held";
   EXPECT_EQ(count, 5);
 }
 

@@ -62,6 +62,8 @@ void VisitOffers(Tour& tour) {
   Registry().m_ShopCtrl->ChangeAllShopItemPrice(2);
   tour.Press("packRows/0");
   tour.Shoot("double-price");
+  tour.Drag("slider_UI", 0);
+  tour.Shoot("double-price-no-gain");
   tour.Press("close_Btn");
 
   ThePlayer().GetIll();
