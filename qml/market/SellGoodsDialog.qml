@@ -1,3 +1,5 @@
+import QtQuick
+import QtQuick.Layouts
 import "../controls"
 
 TradeDialog {
@@ -16,12 +18,29 @@ TradeDialog {
 
         node: dialog.child("doublePriceRoom")
 
-        AdButton {
-            node: dialog.child("btn_doublePrice")
-            textKey: "tx_ui_adDoublePrice"
-            visible: true
-            enabled: doublePrice.offered
-            opacity: doublePrice.offered ? 1 : 0
+        // Until the count gains something, the room says what it is kept for.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: offer.implicitHeight
+
+            AdButton {
+                id: offer
+
+                anchors.fill: parent
+                node: dialog.child("btn_doublePrice")
+                textKey: "tx_ui_adDoublePrice"
+                visible: true
+                enabled: doublePrice.offered
+                opacity: doublePrice.offered ? 1 : 0
+            }
+            Paragraph {
+                anchors.fill: parent
+                verticalAlignment: Text.AlignVCenter
+                textKey: "tx_ui_adDoublePriceLater"
+                size: Theme.small
+                quiet: true
+                visible: !doublePrice.offered
+            }
         }
         Paragraph {
             node: dialog.child("txLeftADTime")
