@@ -1,7 +1,4 @@
-#include <sys/signalfd.h>
 #include <QGuiApplication>
-#include <QSocketNotifier>
-#include <csignal>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -14,19 +11,11 @@
 #include "shell/options.h"
 #include "shell/qt_audio.h"
 #include "shell/qt_desktop.h"
+#include "shell/quit_signals.h"
 #include "shell/refusal_window.h"
 
 namespace qianfan {
 namespace {
-
-// Ctrl+C and a logout end the game as the close button does. Call it before any thread starts.
-int DivertQuitSignals() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
-  sigprocmask(SIG_BLOCK, &signals, nullptr);
-  return signalfd(-1, &signals, SFD_CLOEXEC);
-}
 
 int Play(const Options& options, int argc, char** argv) {
   ContentFiles content(ShareFolder() / "content");
@@ -37,11 +26,10 @@ int Play(const Options& options, int argc, char** argv) {
   if (options.settingsFile) settings.Override(*options.settingsFile);
   const auto store = OpenDataFolder(options.dataFolder);
 
-  const int quitSignals = DivertQuitSignals();
+  QuitSignals quitSignals;
   const QGuiApplication app(argc, argv);
   QGuiApplication::setDesktopFileName("qianfan");
-  const QSocketNotifier quitNotifier(quitSignals, QSocketNotifier::Read);
-  QObject::connect(&quitNotifier, &QSocketNotifier::activated, &QCoreApplication::quit);
+  quitSignals.Watch();
 
   SystemClock clock;
   SeededRandom random(options.seed);
