@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/base/refusal.h"
 #include "engine/host/sqlite_store.h"
 #include "game/game.h"
 #include "shell/game_loop.h"
@@ -20,7 +21,8 @@ namespace {
 int Play(const Options& options, int argc, char** argv) {
   ContentFiles content(ShareFolder() / "content");
   if (!std::filesystem::is_directory(content.folder())) {
-    throw std::runtime_error("the content folder is missing: " + content.folder().string());
+    throw Refusal(Refusal::Reason::kNoContent, {content.folder().string()},
+                  "the content folder is missing: " + content.folder().string());
   }
   Settings settings = Settings::Load(content.folder() / "settings.json");
   if (options.settingsFile) settings.Override(*options.settingsFile);
@@ -57,8 +59,9 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     const std::string line = std::string("qianfan: ") + error.what();
     std::cerr << line << '\n';
+    qianfan::LogWarning(line);
     // A wrong option comes from a terminal. The rest may come from the desktop, where nobody reads standard error.
-    if (language) qianfan::ShowRefusal(line, *language, argc, argv);
+    if (language) qianfan::ShowRefusal(qianfan::PlayerLine(error, *language), *language, argc, argv);
     return 1;
   }
 }

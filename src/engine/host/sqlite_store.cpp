@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/base/refusal.h"
 #include "engine/base/text.h"
 
 namespace qianfan {
@@ -53,11 +54,13 @@ class FolderLock {
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) {
       const std::string reason = error ? error.message() : std::strerror(errno);
-      throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
+      throw Refusal(Refusal::Reason::kNoDataFolder, {folder.string()},
+                    fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
     }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       close(descriptor_);
-      throw std::runtime_error("another copy of the game is already running on the data folder " + folder.string());
+      throw Refusal(Refusal::Reason::kSecondCopy, {folder.string()},
+                    "another copy of the game is already running on the data folder " + folder.string());
     }
   }
   ~FolderLock() { close(descriptor_); }
@@ -149,7 +152,10 @@ class SqliteStore::Database {
       return Rescue(std::move(values), Store::Read::kAll);
     } catch (const SqliteError& error) {
       // Going on without a save that may well be sound would end in overwriting it.
-      if (!error.damage()) throw std::runtime_error(fmt::format("cannot read {}: {}", file_.string(), error.what()));
+      if (!error.damage()) {
+        throw Refusal(Refusal::Reason::kUnreadableSave, {file_.string()},
+                      fmt::format("cannot read {}: {}", file_.string(), error.what()));
+      }
     }
     damaged_ = true;
     damagedFile_ = file_;
