@@ -14,7 +14,8 @@ namespace qianfan {
 Game::Game(Host host, LanguageType language)
     : host_(std::move(host)),
       language_(language),
-      services_(std::make_unique<ServicesHost>(TheHost().settings, TheHost().dataFolder)),
+      services_(std::make_unique<ServicesHost>(TheHost().settings, TheHost().dataFolder,
+                                               language == LanguageType::ChineseTraditional)),
       network_(std::make_unique<Network>()) {
   const bool traditional = language == LanguageType::ChineseTraditional;
   MultiLanguageCtrl::Instance().ChangeLanguagePack(traditional ? PlatLanguage::zh_TW : PlatLanguage::zh_CN);

@@ -15,8 +15,7 @@ class WebServer;
 // It stores and logs nothing.
 class ComplianceService {
  public:
-  // An identity that belongs to nobody, so that nobody need type a real one.
-  static constexpr const char* kSampleName = "张三";
+  // A number that belongs to nobody, so that nobody need type a real one. The texts give a name to go with it.
   static constexpr const char* kSampleNumber = "110000199001010005";
 
   void ServeOn(WebServer& server);

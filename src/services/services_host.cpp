@@ -8,11 +8,16 @@
 
 namespace qianfan {
 
-ServicesHost::ServicesHost(const Settings& settings, const std::filesystem::path& dataFolder)
+ServicesHost::ServicesHost(const Settings& settings, const std::filesystem::path& dataFolder, bool traditional)
     : Instanced(this), settings_(settings) {
-  if (StandsIn("contentHost")) ServeContent(web_, settings);
+  const auto standInText = [&](const std::string& key) {
+    return settings.Text(traditional ? key + "Traditional" : key);
+  };
+  if (StandsIn("contentHost")) {
+    ServeContent(web_, standInText("standInNoticeTitle"), standInText("standInNotice"), standInText("standInAbout"));
+  }
   if (StandsIn("ipEchoHost")) ServeIpEcho(web_);
-  if (StandsIn("mapHost")) ServeIpLocation(web_, settings.Text("standInProvince"));
+  if (StandsIn("mapHost")) ServeIpLocation(web_, standInText("standInProvince"));
   if (StandsIn("anti_host")) compliance.ServeOn(web_);
   web_.Start();
 

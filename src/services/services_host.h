@@ -18,7 +18,8 @@ class Settings;
 // clients reach over the loopback address just as they would the real one.
 class ServicesHost : public Instanced<ServicesHost> {
  public:
-  ServicesHost(const Settings& settings, const std::filesystem::path& dataFolder);
+  // A stand-in speaks in the player's script, as the game itself does; a real service sends what it sends.
+  ServicesHost(const Settings& settings, const std::filesystem::path& dataFolder, bool traditional);
 
   // `hostSetting` names the setting that holds a web service's address, such as "contentHost".
   bool StandsIn(std::string_view hostSetting) const;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/base/record_json.h"
-#include "engine/host/settings.h"
 #include "services/web_server.h"
 
 namespace qianfan {
@@ -26,16 +25,13 @@ void ServeText(WebServer& server, const std::string& path, std::string text) {
 
 }  // namespace
 
-void ServeContent(WebServer& server, const Settings& settings) {
-  const std::string title = settings.Text("standInNoticeTitle");
-  const std::string content = settings.Text("standInNotice");
+void ServeContent(WebServer& server, const std::string& title, const std::string& content, const std::string& about) {
   const std::string notice = ToJson(ServedNotice{title, content, title, content, "V" QIANFAN_VERSION});
   for (const std::string folder : {"/qfymCN/taptap/", "/qfymCN/hykb/"}) {
     ServeText(server, folder + "version.txt", R"({"version":")" QIANFAN_VERSION R"("})");
     ServeText(server, folder + "notice_Info.txt", kByteOrderMark + (R"({"notice":[)" + notice + R"(],"activity":[]})"));
   }
-  ServeText(server, "/qfymCN/about.txt",
-            kByteOrderMark + (R"({"about":)" + ToJson(settings.Text("standInAbout")) + "}"));
+  ServeText(server, "/qfymCN/about.txt", kByteOrderMark + (R"({"about":)" + ToJson(about) + "}"));
 }
 
 void ServeIpEcho(WebServer& server) { ServeText(server, "/dyndns/getip", "127.0.0.1\n"); }

@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <stdexcept>
 
+#include "engine/base/refusal.h"
 #include "engine/host/content_files.h"
 #include "shell/bridge/lang.h"
 #include "shell/bridge/pictures.h"
@@ -46,7 +47,10 @@ GameWindow::GameWindow(LanguageType language) : bridge_(QString::fromStdString(S
   QQmlComponent main(&engine_, bridge_.ViewFile("Main"));
   const QVariantMap properties{{"surfaces", QVariant::fromValue(&bridge_.surfaces())}};
   if (main.isReady()) window_.reset(qobject_cast<QQuickWindow*>(main.createWithInitialProperties(properties)));
-  if (!window_) throw std::runtime_error("cannot load the window: " + main.errorString().trimmed().toStdString());
+  if (!window_) {
+    throw Refusal(Refusal::Reason::kBrokenInstall, {},
+                  "cannot load the window: " + main.errorString().trimmed().toStdString());
+  }
 
   window_->installEventFilter(new CloseFilter(bridge_, window_.get()));
   QSize size;

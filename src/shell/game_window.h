@@ -15,7 +15,7 @@ namespace qianfan {
 // `bridge().Publish()` afterwards.
 class GameWindow {
  public:
-  // Throws std::runtime_error if the QML cannot be loaded.
+  // Throws a Refusal if the QML cannot be loaded.
   explicit GameWindow(LanguageType language);
 
   Bridge& bridge() { return bridge_; }

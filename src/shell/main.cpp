@@ -1,12 +1,10 @@
-#include <sys/signalfd.h>
 #include <QGuiApplication>
-#include <QSocketNotifier>
-#include <csignal>
 #include <exception>
 #include <iostream>
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/base/refusal.h"
 #include "engine/host/sqlite_store.h"
 #include "game/game.h"
 #include "shell/game_loop.h"
@@ -14,34 +12,26 @@
 #include "shell/options.h"
 #include "shell/qt_audio.h"
 #include "shell/qt_desktop.h"
+#include "shell/quit_signals.h"
 #include "shell/refusal_window.h"
 
 namespace qianfan {
 namespace {
 
-// Ctrl+C and a logout end the game as the close button does. Call it before any thread starts.
-int DivertQuitSignals() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
-  sigprocmask(SIG_BLOCK, &signals, nullptr);
-  return signalfd(-1, &signals, SFD_CLOEXEC);
-}
-
 int Play(const Options& options, int argc, char** argv) {
   ContentFiles content(ShareFolder() / "content");
   if (!std::filesystem::is_directory(content.folder())) {
-    throw std::runtime_error("the content folder is missing: " + content.folder().string());
+    throw Refusal(Refusal::Reason::kNoContent, {content.folder().string()},
+                  "the content folder is missing: " + content.folder().string());
   }
   Settings settings = Settings::Load(content.folder() / "settings.json");
   if (options.settingsFile) settings.Override(*options.settingsFile);
   const auto store = OpenDataFolder(options.dataFolder);
 
-  const int quitSignals = DivertQuitSignals();
+  QuitSignals quitSignals;
   const QGuiApplication app(argc, argv);
   QGuiApplication::setDesktopFileName("qianfan");
-  const QSocketNotifier quitNotifier(quitSignals, QSocketNotifier::Read);
-  QObject::connect(&quitNotifier, &QSocketNotifier::activated, &QCoreApplication::quit);
+  quitSignals.Watch();
 
   SystemClock clock;
   SeededRandom random(options.seed);
@@ -69,8 +59,9 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     const std::string line = std::string("qianfan: ") + error.what();
     std::cerr << line << '\n';
+    qianfan::LogWarning(line);
     // A wrong option comes from a terminal. The rest may come from the desktop, where nobody reads standard error.
-    if (language) qianfan::ShowRefusal(line, *language, argc, argv);
+    if (language) qianfan::ShowRefusal(qianfan::PlayerLine(error, *language), *language, argc, argv);
     return 1;
   }
 }

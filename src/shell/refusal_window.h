@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,12 @@ class RefusalWindow {
   std::unique_ptr<QQuickWindow> window_;
 };
 
+// What the player is told of the error, in the script of `language`. The English line is for standard error and the
+// log.
+QString PlayerLine(const std::exception& error, LanguageType language);
+
 // Shows the line until the player closes the window. Returns at once where no window can be seen: offscreen, or
 // without a display. Call it while no QGuiApplication exists.
-void ShowRefusal(const std::string& line, LanguageType language, int argc, char** argv);
+void ShowRefusal(const QString& line, LanguageType language, int argc, char** argv);
 
 }  // namespace qianfan

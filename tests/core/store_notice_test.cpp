@@ -17,6 +17,7 @@ TEST_F(StoreNoticeTest, AnUnreadableProfileIsToldOnceWithWhereItsTextIsKept) {
   const std::pair<std::string_view, std::string_view> damages[] = {
       {R"("sciencePoint":180)", R"("sciencePoint":18\0)"},
       {R"("sciencePoint":180)", R"("sciencePoint":18000000000)"},
+      {R"("sciencePoint":180)", R"("sciencePoint":-2147483648)"},
   };
   for (const auto& [sound, damaged] : damages) {
     SkipFirstSteps();
@@ -36,13 +37,17 @@ TEST_F(StoreNoticeTest, AnUnreadableProfileIsToldOnceWithWhereItsTextIsKept) {
 }
 
 TEST_F(StoreNoticeTest, ASaveMovedAsideSaysWhetherItsProgressWasKept) {
-  for (const bool read : {false, true}) {
+  const std::pair<Store::Read, std::string_view> cases[] = {
+      {Store::Read::kNothing, "store_damaged"},
+      {Store::Read::kAll, "store_moved_aside"},
+      {Store::Read::kWhatStillReads, "store_rescued"},
+  };
+  for (const auto& [read, notice] : cases) {
     SkipFirstSteps();
     store->damagedFile = "/data/save.damaged-1.db";
     store->damagedFileRead = read;
     ReachTitle();
-    EXPECT_EQ(TextOf("StoreNoticePanel/txContent"),
-              Packed(read ? "store_moved_aside" : "store_damaged", "/data/save.damaged-1.db"));
+    EXPECT_EQ(TextOf("StoreNoticePanel/txContent"), Packed(notice, "/data/save.damaged-1.db"));
     Press("StoreNoticePanel/btnOk");
     ReachTitle();
     EXPECT_FALSE(Shows("StoreNoticePanel"));

@@ -2,6 +2,7 @@
 #include "engine/net/network.h"
 #include "online/server/location_by_ip.h"
 #include "online/server/net_manager.h"
+#include "progression/store/exchange_manager.h"
 #include "raw_socket.h"
 #include "services/services_host.h"
 #include "support/game_test.h"
@@ -45,6 +46,19 @@ TEST_F(NetServicesTest, TheBestScoreOfASeasonOutlastsARestartAndBecomesLastSeaso
   ReachTitle();
   EXPECT_EQ(OpenList("tabWorld"), Tr("tx_code_notInTop"));
   EXPECT_EQ(OpenList("tabFormer"), "1 海南省 7,000");
+}
+
+// What a real service sends is shown as sent, but the stand-ins are the game's own and speak as it does.
+TEST_F(NetServicesTest, TheStandInsSpeakInThePlayersScript) {
+  language = LanguageType::ChineseTraditional;
+  Launch();
+  Press("agree_Btn");
+  EXPECT_TRUE(TextOf("txSample").starts_with("張三 ")) << TextOf("txSample");
+  PassFirstScene();
+  ASSERT_TRUE(RunUntil([&] { return Shows("txNoticeContent") && !TextOf("txNoticeContent").empty(); }));
+  EXPECT_EQ(TextOf("txNoticeTitle"), "開航公告");
+  EXPECT_TRUE(TextOf("txNoticeContent").starts_with("歡迎登船")) << TextOf("txNoticeContent");
+  EXPECT_TRUE(ExchangeManager::instance->strAbout.starts_with("《千帆遠夢》"));
 }
 
 TEST_F(NetServicesTest, TheGameIsPlayedThroughAnOutageAndCatchesUpAfterIt) {

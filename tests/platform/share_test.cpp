@@ -78,7 +78,7 @@ TEST_F(ShareTest, ThePosterAndTheRankedTierGoIntoFilesOfTheirOwn) {
   Sharing().Share_UpGrade();
   Run(0.1);
   EXPECT_EQ(TextOf("txFile"), dataFolder / "cache" / "duanwei.png");
-  EXPECT_EQ(desktop.pictured, (Lines{"share_poster", "Share/qualifying_share_bojin"}));
+  EXPECT_EQ(desktop.pictured, (Lines{"share_poster_traditional", "Share/qualifying_share_bojin"}));
 }
 
 TEST_F(ShareTest, OnIosOnlyAShareThatIsNotCancelledDoubles) {

@@ -1,4 +1,9 @@
+#include <QCoreApplication>
+#include <QTimer>
+#include <csignal>
+
 #include "core/registry/game_data_controller.h"
+#include "shell/quit_signals.h"
 #include "window_test.h"
 
 namespace qianfan {
@@ -67,6 +72,21 @@ TEST_F(WindowTest, TheCloseButtonAsksMidLifeAndEscKeepsTheGame) {
   Driver::Run(1);
   Hit(Key::kEnter);
   EXPECT_TRUE(desktop.askedToQuit);
+}
+
+// A logout or a shutdown waits for nobody to answer.
+TEST_F(WindowTest, AQuitSignalEndsTheGameMidLifeWithoutAsking) {
+  StartInLife();
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    QuitSignals quitSignals;
+    quitSignals.Watch();
+    std::raise(signal);
+    QTimer stalled;
+    QObject::connect(&stalled, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stalled.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << signal;
+    EXPECT_FALSE(Shows("askToClose")) << signal;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include "engine/base/log.h"
+#include "engine/base/refusal.h"
 #include "window_driver/window_driver.h"
 
 namespace qianfan {
@@ -22,7 +23,9 @@ QQuickItem* ItemShowing(const QQuickItem& root, const QString& text) {
 TEST(RefusalWindowTest, ShowsTheLineUntilEscEnterOrItsButtonClosesIt) {
   static const OffscreenApp* const app [[maybe_unused]] = new OffscreenApp;
   LogRecorder log;
-  const QString line = "qianfan: another copy of the game is already running on the data folder /home/阿帆/qianfan";
+  const Refusal secondCopy(Refusal::Reason::kSecondCopy, {"/home/阿帆/qianfan"},
+                           "another copy of the game is already running on the data folder /home/阿帆/qianfan");
+  const QString line = PlayerLine(secondCopy, LanguageType::ChineseTraditional);
   for (const auto& close : std::vector<std::function<void(QQuickWindow&)>>{
            [](QQuickWindow& window) { QTest::keyClick(&window, Qt::Key_Escape); },
            [](QQuickWindow& window) { QTest::keyClick(&window, Qt::Key_Return); },
@@ -48,6 +51,18 @@ TEST(RefusalWindowTest, ShowsTheLineUntilEscEnterOrItsButtonClosesIt) {
     EXPECT_FALSE(refusal.window().isVisible());
   }
   EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{});
+}
+
+// Its details are the player's own names, which may hold anything.
+TEST(RefusalWindowTest, SaysWhyInThePlayersScript) {
+  const Refusal misspelt(Refusal::Reason::kSettingsMisspelt, {"/home/%2/設定.json", "3", "7"}, "");
+  EXPECT_EQ(PlayerLine(misspelt, LanguageType::ChineseSimplified),
+            "设置文件第 3 行第 7 列写错了。\n设置文件：/home/%2/設定.json");
+  EXPECT_EQ(PlayerLine(misspelt, LanguageType::ChineseTraditional),
+            "設定檔第 3 行第 7 列寫錯了。\n設定檔：/home/%2/設定.json");
+  EXPECT_EQ(PlayerLine(std::runtime_error("out of memory"), LanguageType::ChineseSimplified),
+            "游戏遇到了意外的问题。\nout of memory")
+      << "what only the English line can say";
 }
 
 }  // namespace

@@ -19,6 +19,18 @@ namespace {
 
 constexpr size_t kPackedKeyLength = 22;
 
+// The texts that the stand-ins serve get a Traditional twin, whose key ends in "Traditional".
+std::string WithTraditionalTwins(const nlohmann::ordered_json& settings, const Build& build) {
+  nlohmann::ordered_json twinned;
+  for (const auto& [key, value] : settings.items()) {
+    twinned[key] = value;
+    if (key.starts_with("standIn") && value.is_string()) {
+      twinned[key + "Traditional"] = build.traditional.Convert(value.get<std::string>());
+    }
+  }
+  return twinned.dump(2, ' ', false) + "\n";
+}
+
 // Copies the settings and returns the key of the packed tables. After an error that is a stand-in, so that the packed
 // tables are still checked.
 std::string CompileSettings(Build& build) {
@@ -26,7 +38,8 @@ std::string CompileSettings(Build& build) {
   const std::string text = ReadSource(file, build.diagnostics);
   build.output.Add("settings.json", text);
   try {
-    const nlohmann::json settings = nlohmann::json::parse(text);
+    const auto settings = nlohmann::ordered_json::parse(text);
+    if (settings.is_object()) build.output.Add("settings.json", WithTraditionalTwins(settings, build));
     const auto setting = settings.find("packedTableKey");
     std::string key = setting != settings.end() && setting->is_string() ? setting->get<std::string>() : "";
     if (key.size() == kPackedKeyLength && IsAscii(key)) return key;

@@ -24,9 +24,12 @@ StoreNotice::~StoreNotice() {
 
 void StoreNotice::OnFirstFrame() {
   const std::string keptAt = std::exchange(Prefs().damagedFile, "");
-  const bool read = std::exchange(Prefs().damagedFileRead, false);
+  const Store::Read read = std::exchange(Prefs().damagedFileRead, Store::Read::kNothing);
   if (keptAt.empty()) return;
-  Tell(Format(MultiLanguageCtrl::Instance().GetText(read ? "store_moved_aside" : "store_damaged"), keptAt));
+  const char* const key = read == Store::Read::kAll              ? "store_moved_aside"
+                          : read == Store::Read::kWhatStillReads ? "store_rescued"
+                                                                 : "store_damaged";
+  Tell(Format(MultiLanguageCtrl::Instance().GetText(key), keptAt));
 }
 
 void StoreNotice::Tell(const std::string& text) {

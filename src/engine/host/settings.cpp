@@ -6,26 +6,45 @@
 
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "engine/base/refusal.h"
+#include "engine/base/utf8.h"
 #include "engine/host/content_files.h"
 
 namespace qianfan {
 namespace {
 
-[[noreturn]] void RefuseSettings(const std::filesystem::path& file, const std::string& fault) {
-  throw std::runtime_error(file.string() + ": " + fault);
+[[noreturn]] void RefuseSettings(const std::filesystem::path& file, const std::string& fault, Refusal::Reason reason,
+                                 std::vector<std::string> details = {}) {
+  details.insert(details.begin(), file.string());
+  throw Refusal(reason, std::move(details), file.string() + ": " + fault);
 }
 
-// With its line breaks escaped, so that the message stays one line.
-std::string QuotedKey(const std::string& key) { return nlohmann::json(key).dump(); }
+[[noreturn]] void RefuseSetting(const std::filesystem::path& file, const std::string& key, const std::string& fault) {
+  RefuseSettings(file, nlohmann::json(key).dump() + fault, Refusal::Reason::kBadSetting, {key});
+}
+
+// Where the parser stopped, as an editor counts: lines from 1, and characters rather than bytes.
+std::vector<std::string> LineAndColumn(std::string_view text, std::size_t offset) {
+  text = text.substr(0, std::min(offset, text.size()));
+  const std::size_t lineStart = text.rfind('\n') + 1;  // 0 on the first line
+  std::size_t column = 1;
+  for (std::size_t i = lineStart; i < text.size(); i += std::max<std::size_t>(Utf8Length(text.substr(i)), 1)) {
+    ++column;
+  }
+  const auto line = std::ranges::count(text, '\n') + 1;
+  return {std::to_string(line), std::to_string(column)};
+}
 
 nlohmann::json ParseSettings(const std::filesystem::path& file) {
   const auto text = ContentFiles(file.parent_path()).Read(file.filename());
-  if (!text) RefuseSettings(file, "cannot be read");
+  if (!text) RefuseSettings(file, "cannot be read", Refusal::Reason::kUnreadableSettings);
   try {
     return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& error) {
+  } catch (const nlohmann::json::parse_error& error) {
     const std::string what = error.what();
-    RefuseSettings(file, what.substr(what.find("] ") + 2));  // without the library's error number
+    // Without the library's error number. Its offset is of the character that it could not take.
+    RefuseSettings(file, what.substr(what.find("] ") + 2), Refusal::Reason::kSettingsMisspelt,
+                   LineAndColumn(*text, error.byte - 1));
   }
 }
 
@@ -51,11 +70,11 @@ T SettingAs(const auto& values, std::string_view key) {
 
 Settings Settings::Load(const std::filesystem::path& file) {
   const nlohmann::json root = ParseSettings(file);
-  if (!root.is_object()) RefuseSettings(file, "must hold one JSON object");
+  if (!root.is_object()) RefuseSettings(file, "must hold one JSON object", Refusal::Reason::kSettingsNotAnObject);
   Settings settings;
   for (const auto& [key, json] : root.items()) {
     auto value = SettingOf(json);
-    if (!value) RefuseSettings(file, QuotedKey(key) + " must be a text, a number, true, false or a list of texts");
+    if (!value) RefuseSetting(file, key, " must be a text, a number, true, false or a list of texts");
     settings.Set(key, std::move(*value));
   }
   return settings;
@@ -66,9 +85,9 @@ void Settings::Override(const std::filesystem::path& file) {
   Settings overrides = Load(file);
   for (const auto& [key, value] : overrides.values_) {
     const auto known = values_.find(key);
-    if (known == values_.end()) RefuseSettings(file, "there is no setting " + QuotedKey(key));
+    if (known == values_.end()) RefuseSetting(file, key, " is not a setting");
     const std::size_t kind = known->second.index();
-    if (value.index() != kind) RefuseSettings(file, QuotedKey(key) + " must be " + kKinds[kind]);
+    if (value.index() != kind) RefuseSetting(file, key, std::string(" must be ") + kKinds[kind]);
   }
   for (auto& [key, value] : overrides.values_) Set(key, std::move(value));
 }

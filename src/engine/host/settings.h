@@ -15,7 +15,7 @@ class Settings {
  public:
   using Value = std::variant<bool, double, std::string, std::vector<std::string>>;
 
-  // Both throw std::runtime_error, with one line that names the file and the fault.
+  // Both throw a Refusal, whose line names the file and the fault.
   static Settings Load(const std::filesystem::path& file);
   // Takes the file's values key by key. An unknown key, or a value of another kind, is a fault.
   void Override(const std::filesystem::path& file);

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/base/refusal.h"
 #include "engine/base/text.h"
 
 namespace qianfan {
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 // What SQLite keeps beside a database. The newest saves are in the log until they are copied over.
 constexpr const char* kLogSuffix = "-wal";
 constexpr const char* kSideSuffixes[] = {kLogSuffix, "-shm", "-journal"};
+constexpr const char* kReadRows = "SELECT key, value FROM prefs";
 
 struct SqliteError : std::runtime_error {
   explicit SqliteError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
@@ -52,11 +54,13 @@ class FolderLock {
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) {
       const std::string reason = error ? error.message() : std::strerror(errno);
-      throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
+      throw Refusal(Refusal::Reason::kNoDataFolder, {folder.string()},
+                    fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
     }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       close(descriptor_);
-      throw std::runtime_error("another copy of the game is already running on the data folder " + folder.string());
+      throw Refusal(Refusal::Reason::kSecondCopy, {folder.string()},
+                    "another copy of the game is already running on the data folder " + folder.string());
     }
   }
   ~FolderLock() { close(descriptor_); }
@@ -90,6 +94,20 @@ class Connection {
   }
 
   Rows Run(const char* sql, std::initializer_list<std::string_view> texts = {}) {
+    Rows rows;
+    CheckSqlite(Step(sql, texts, rows));
+    return rows;
+  }
+
+  // The rows before the first that cannot be read.
+  Rows RunAsFarAsItReads(const char* sql) {
+    Rows rows;
+    Step(sql, {}, rows);
+    return rows;
+  }
+
+ private:
+  int Step(const char* sql, std::initializer_list<std::string_view> texts, Rows& rows) {
     sqlite3_stmt* statement = nullptr;
     CheckSqlite(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
@@ -97,14 +115,11 @@ class Connection {
     for (const std::string_view text : texts) {
       CheckSqlite(sqlite3_bind_text64(statement, ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
-    Rows rows;
     int code = SQLITE_OK;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(RowOf(statement));
-    CheckSqlite(code);
-    return rows;
+    return code;
   }
 
- private:
   static std::vector<std::string> RowOf(sqlite3_stmt* statement) {
     std::vector<std::string> row;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
@@ -121,30 +136,36 @@ class Connection {
 
 class SqliteStore::Database {
  public:
-  Database(const fs::path& folder, std::string& damagedFile, bool& damagedFileRead)
+  Database(const fs::path& folder, std::string& damagedFile, Store::Read& damagedFileRead)
       : lock_(folder),
         file_(fs::absolute(folder) / "save.db"),
         damagedFile_(damagedFile),
         damagedFileRead_(damagedFileRead) {}
 
-  // Only reads, so it works in a read-only folder and on a full disk. The first save opens the file for writing.
+  // Only reads a sound file, so that works in a read-only folder and on a full disk. The first save opens it for
+  // writing. What a damaged file still gives is written to a new file at once.
   Values Load() {
     try {
       Values values = ReadAll();
-      if (OnlyReadable()) {
-        LogWarning(file_.string() + " can only be read");
-        damagedFileRead_ = true;
-        MoveAside();
-      }
-      return values;
+      if (!OnlyReadable()) return values;
+      LogWarning(file_.string() + " can only be read");
+      return Rescue(std::move(values), Store::Read::kAll);
     } catch (const SqliteError& error) {
       // Going on without a save that may well be sound would end in overwriting it.
-      if (!error.damage()) throw std::runtime_error(fmt::format("cannot read {}: {}", file_.string(), error.what()));
+      if (!error.damage()) {
+        throw Refusal(Refusal::Reason::kUnreadableSave, {file_.string()},
+                      fmt::format("cannot read {}: {}", file_.string(), error.what()));
+      }
     }
     damaged_ = true;
     damagedFile_ = file_;
-    MoveAside();
-    return {};
+    Values values = ReadWhatStillReads();
+    if (values.empty()) {
+      MoveAside();
+      return values;
+    }
+    LogWarning(fmt::format("{} is damaged; {} of its rows still read", file_.string(), values.size()));
+    return Rescue(std::move(values), Store::Read::kWhatStillReads);
   }
 
   std::optional<std::string> Save(const Values& values, const Keys& changed) {
@@ -185,12 +206,39 @@ class SqliteStore::Database {
       if (fs::status(file_, error).type() == fs::file_type::none) throw SqliteError(SQLITE_CANTOPEN);
       return {};
     }
-    // Neither way takes a lock or makes a file. "immutable" would overlook a log; the other needs one.
-    Connection reader(file_, logged ? "vfs=unix-none" : "immutable=1", SQLITE_OPEN_READONLY);
+    Connection reader = Reader();
     if (reader.Run("PRAGMA integrity_check") != Connection::Rows{{"ok"}}) throw SqliteError(SQLITE_CORRUPT);
+    if (reader.Run("SELECT name FROM sqlite_schema").empty()) return {};
+    return ValuesOf(reader.Run(kReadRows));
+  }
+
+  // A wrong count in the header, or a broken page that no row uses, fails the check and spoils nothing.
+  Values ReadWhatStillReads() const {
+    if (!HoldsBytes(file_)) return {};
+    try {
+      return ValuesOf(Reader().RunAsFarAsItReads(kReadRows));
+    } catch (const SqliteError&) {
+      return {};
+    }
+  }
+
+  // Neither way takes a lock or makes a file. "immutable" would overlook a log; the other needs one.
+  Connection Reader() const {
+    return {file_, HoldsBytes(Beside(kLogSuffix)) ? "vfs=unix-none" : "immutable=1", SQLITE_OPEN_READONLY};
+  }
+
+  static Values ValuesOf(Connection::Rows rows) {
     Values values;
-    if (reader.Run("SELECT name FROM sqlite_schema").empty()) return values;
-    for (auto& row : reader.Run("SELECT key, value FROM prefs")) values.emplace(std::move(row[0]), std::move(row[1]));
+    for (auto& row : rows) values.emplace(std::move(row[0]), std::move(row[1]));
+    return values;
+  }
+
+  // Keeps the file as it was found, and what it held in a new one.
+  Values Rescue(Values values, Store::Read read) {
+    damagedFileRead_ = read;
+    if (MoveAside()) {
+      if (const auto failure = Save(values, {})) LogWarning("cannot write what was rescued yet: " + *failure);
+    }
     return values;
   }
 
@@ -249,7 +297,7 @@ class SqliteStore::Database {
   FolderLock lock_;
   fs::path file_;
   std::string& damagedFile_;
-  bool& damagedFileRead_;
+  Store::Read& damagedFileRead_;
   bool damaged_ = false;  // and still in its place
   std::optional<Connection> connection_;
 };

@@ -10,8 +10,8 @@ namespace qianfan {
 // The store of one data folder.
 class SqliteStore : public Store {
  public:
-  // Throws std::runtime_error, with one line for the player, when the folder cannot be used at all or another copy
-  // of the game holds it. A damaged file is moved aside (see `damagedFile`).
+  // Throws a Refusal when the folder or its save cannot be used at all, or another copy of the game holds it. A
+  // damaged file is moved aside (see `damagedFile`).
   explicit SqliteStore(const std::filesystem::path& folder);
   ~SqliteStore() override;
 

@@ -32,8 +32,13 @@ class Store {
   Signal<> saveFailed;
   // Where the store's file was moved because it was damaged; empty when all was well.
   std::string damagedFile;
-  // Whether what that file held could be read all the same, and is here.
-  bool damagedFileRead = false;
+  // How much of what that file held is here all the same.
+  enum class Read {
+    kNothing,
+    kAll,             // it could only be read, not written
+    kWhatStillReads,  // it failed its check: every row before the first that would not read
+  };
+  Read damagedFileRead = Read::kNothing;
 
  protected:
   using Values = std::map<std::string, std::string, std::less<>>;

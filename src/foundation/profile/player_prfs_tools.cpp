@@ -1,5 +1,7 @@
 #include "foundation/profile/player_prfs_tools.h"
 
+#include <type_traits>
+
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
@@ -20,6 +22,20 @@ std::string SideKeyFor(std::string_view key, std::string_view text) {
   }
 }
 
+// Each whole number of the profile counts points, lives or times, so one below zero can only come from damage. Its
+// sums of money may well be negative.
+bool CountsHold(const LocalSelfJsonData& profile) {
+  bool hold = true;
+  profile.VisitJsonFields([&hold](const auto&... fields) {
+    const auto holds = [](const auto& field) {
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, int>) return field >= 0;
+      return true;
+    };
+    hold = (holds(fields) && ...);
+  });
+  return hold;
+}
+
 }  // namespace
 
 void PlayerPrfsTools::SaveUserData(const LocalSelfJsonData& t_PlayData) {
@@ -28,7 +44,11 @@ void PlayerPrfsTools::SaveUserData(const LocalSelfJsonData& t_PlayData) {
 }
 
 void PlayerPrfsTools::GetUserData() {
-  if (auto stored = ReadInnerJson<LocalSelfJsonData>(kKey, Prefs().GetString(kKey))) PlayData = std::move(*stored);
+  const std::string text = Prefs().GetString(kKey);
+  std::optional<LocalSelfJsonData> stored = ReadInnerJson<LocalSelfJsonData>(kKey, text);
+  if (!stored) return;
+  if (!CountsHold(*stored)) return KeepUnreadable(kKey, text);
+  PlayData = std::move(*stored);
 }
 
 void PlayerPrfsTools::CreateLocalSelfDefaultData() {

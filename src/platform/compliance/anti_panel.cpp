@@ -21,7 +21,7 @@ void AntiPanel::OnCreate() {
   xieyi_Panel.btnAccept.SetAction([this] { AcceptAgreement(); });
   xieyi_Panel.btnAccept.Show();
   standIn.SetActive(Services().StandsIn("anti_host"));
-  txSample.SetText(Format("{0}  {1}", ComplianceService::kSampleName, ComplianceService::kSampleNumber));
+  txSample.SetText(Format("{0}  {1}", Tr("tx_ui_antiSampleName"), ComplianceService::kSampleNumber));
 }
 
 void AntiPanel::OnActivate() {
@@ -44,7 +44,7 @@ void AntiPanel::AcceptAgreement() {
 }
 
 void AntiPanel::FillInSample() {
-  name_InputField.SetText(ComplianceService::kSampleName);
+  name_InputField.SetText(Tr("tx_ui_antiSampleName"));
   idCard_InputField.SetText(ComplianceService::kSampleNumber);
 }
 

@@ -4,12 +4,13 @@
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "foundation/effects/icon_gather_controller.h"
+#include "foundation/language/multi_language_ctrl.h"
 
 namespace qianfan {
 
 void AndroidShare::Share_Start() {
   isStart = true;
-  StartTask(SharePicture(imgStartShare, kSharedImage));
+  StartTask(SharePicture(MultiLanguageCtrl::Instance().GetImg(imgStartShare), kSharedImage));
 }
 
 void AndroidShare::Share_UpGrade() {

@@ -22,7 +22,7 @@ class AndroidShare : public ResultShare {
   void ShareScreen() override;
   Task SharePicture(std::string picture, const char* fileName);
 
-  std::string imgStartShare = "share_poster";
+  std::string imgStartShare = "share_poster";  // a key of the picture dictionary: its title is in either script
 };
 
 }  // namespace qianfan

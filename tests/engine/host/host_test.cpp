@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/base/refusal.h"
 #include "engine/base/text.h"
 #include "support/scratch_folder.h"
 
@@ -30,12 +31,31 @@ TEST(Settings, AnOverrideIsTakenKeyByKeyOrNotAtAll) {
   const ScratchFolder folder;
   Settings settings = Settings::Load(folder.Write("all.json", R"({"ads":true,"port":80,"hosts":["a"]})"));
   settings.Override(folder.Write("own.json", R"({"port":81})"));
-  for (const char* bad : {R"({"ads":false,"x\n":1})", R"({"port":"82"})", R"({"hosts":[1]})", "[]", "{\n\"a\n", ""}) {
+  using Reason = Refusal::Reason;
+  const struct {
+    const char* text;
+    Reason reason;
+    std::vector<std::string> details;  // after the file
+  } bads[] = {
+      {R"({"ads":false,"x\n":1})", Reason::kBadSetting, {"x\n"}},
+      {R"({"port":"82"})", Reason::kBadSetting, {"port"}},
+      {R"({"hosts":[1]})", Reason::kBadSetting, {"hosts"}},
+      {"[]", Reason::kSettingsNotAnObject, {}},
+      {"{\n\"a\n", Reason::kSettingsMisspelt, {"2", "3"}},
+      {"{\"港口\":80,\n  \"名字\": 阿帆}", Reason::kSettingsMisspelt, {"2", "9"}},
+      {"", Reason::kSettingsMisspelt, {"1", "1"}},
+  };
+  const std::string file = folder.path() / "bad.json";
+  for (const auto& bad : bads) {
     try {
-      settings.Override(folder.Write("bad.json", bad));
-      ADD_FAILURE() << bad;
-    } catch (const std::runtime_error& error) {
+      settings.Override(folder.Write("bad.json", bad.text));
+      ADD_FAILURE() << bad.text;
+    } catch (const Refusal& error) {
       EXPECT_TRUE(Contains(error.what(), "bad.json") && !Contains(error.what(), "\n")) << error.what();
+      EXPECT_EQ(error.reason, bad.reason) << bad.text;
+      std::vector<std::string> details{file};
+      details.insert(details.end(), bad.details.begin(), bad.details.end());
+      EXPECT_EQ(error.details, details) << bad.text;
     }
   }
   EXPECT_THROW(settings.Override(folder.path()), std::runtime_error);

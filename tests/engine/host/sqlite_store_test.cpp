@@ -148,7 +148,7 @@ TEST_F(SqliteStoreTest, AFileThatOnlyReadsInAWritableFolderIsMovedAsideAndWhatIt
         if (!beforeStart) damageNow();
         EXPECT_EQ(store.GetString("key"), "good");
         EXPECT_EQ(store.damagedFile != "", beforeStart);
-        EXPECT_EQ(store.damagedFileRead, beforeStart);
+        EXPECT_EQ(store.damagedFileRead, beforeStart ? Store::Read::kAll : Store::Read::kNothing);
         store.SetString("other", "new");
         EXPECT_TRUE(store.Save());
         EXPECT_TRUE(Bytes(store.damagedFile) == found);
@@ -157,6 +157,43 @@ TEST_F(SqliteStoreTest, AFileThatOnlyReadsInAWritableFolderIsMovedAsideAndWhatIt
       EXPECT_EQ(Saved("other"), "new");
       fs::remove(path / "save.db");
     }
+  }
+}
+
+// A wrong count in the header fails the check. What still reads lasts even if the game then ends without a save.
+TEST_F(SqliteStoreTest, AFileThatFailsItsCheckGivesEveryRowThatStillReadsToANewFile) {
+  constexpr std::size_t kPageCountAt = 31, kFreePagesAt = 39;  // the low bytes of two counts
+  const struct {
+    std::size_t at;
+    char by;
+    bool longRowKept;
+  } damages[] = {
+      {kFreePagesAt, 1, true},    // a free page that is not there
+      {kPageCountAt, -1, false},  // the long row's last page lies past the end
+  };
+  for (const auto& damage : damages) {
+    for (const auto& entry : fs::directory_iterator(path)) fs::remove(entry);
+    InChild([&] {
+      SqliteStore store(path);
+      store.SetString("key", "good");
+      store.SetString("long", std::string(20'000, 'x'));
+      EXPECT_TRUE(store.Save());
+    });
+    std::string damaged = Bytes("save.db");
+    damaged[damage.at] = static_cast<char>(damaged[damage.at] + damage.by);
+    folder.Write("save.db", damaged);
+    std::string keptAt;
+    {
+      const SqliteStore store(path);
+      keptAt = store.damagedFile;
+      EXPECT_EQ(store.damagedFileRead, Store::Read::kWhatStillReads);
+      EXPECT_EQ(store.GetString("key"), "good");
+    }
+    EXPECT_TRUE(Bytes(keptAt) == damaged);
+    const SqliteStore store(path);
+    EXPECT_EQ(store.damagedFile, "");
+    EXPECT_EQ(store.GetString("key"), "good");
+    EXPECT_EQ(store.HasKey("long"), damage.longRowKept);
   }
 }
 

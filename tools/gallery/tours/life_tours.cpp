@@ -55,15 +55,20 @@ void VisitFirstStart(Tour& tour) {
   FollowTheGuide(tour);
 }
 
-// A save that could only be read, and on another start a profile that cannot be read at all.
+// A save that could only be read, one that failed its check but still read, and on another start a profile that
+// cannot be read at all.
 void VisitDamagedSave(Tour& tour) {
   tour.SkipFirstSteps();
-  tour.store->damagedFile = "/home/player/.local/share/qianfan/save.damaged-1.db";
-  tour.store->damagedFileRead = true;
-  tour.Launch();
-  tour.Run(1);
-  tour.Shoot("moved-aside");
-  tour.Press("btnOk");
+  const std::pair<Store::Read, const char*> saves[] = {{Store::Read::kAll, "moved-aside"},
+                                                       {Store::Read::kWhatStillReads, "rescued"}};
+  for (const auto& [read, picture] : saves) {
+    tour.store->damagedFile = "/home/player/.local/share/qianfan/save.damaged-1.db";
+    tour.store->damagedFileRead = read;
+    tour.Launch();
+    tour.Run(1);
+    tour.Shoot(picture);
+    tour.Press("btnOk");
+  }
   tour.store->SetString(PlayerPrfsTools::kKey, R"({"name":"阿帆",)");
   tour.Launch();
   tour.Run(1);
