@@ -31,7 +31,7 @@ GamePage {
                         IconTile { node: boss.node.child("img_btnBg"); size: 64; Layout.alignment: Qt.AlignHCenter }
                         Amount { node: boss.node.child("txName"); size: 17; horizontalAlignment: Text.AlignHCenter }
                         Paragraph {
-                            text: Lang.text("tx_ui_challengeCompare", [boss.node.child("txSort").text])
+                            source: Lang.text("tx_ui_challengeCompare", [boss.node.child("txSort").text])
                             size: Theme.small
                             quiet: true
                         }

@@ -71,8 +71,9 @@ Group {
         Amount {
             node: form.director.child("tx_Name")
             size: Theme.body
+            // The hint to find one is drawn quiet; Chinese has no slanted face.
             bold: form.director.look !== "vacant"
-            font.italic: form.director.look === "vacant"
+            quiet: form.director.look === "vacant"
         }
         Arrow { visible: directing.node.interactable }
     }

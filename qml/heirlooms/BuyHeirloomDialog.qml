@@ -10,5 +10,5 @@ GameDialog {
     confirmNode: child("btnBuy")
     buttons: PrimaryButton { node: dialog.confirmNode; textKey: "tx_ui_confirm" }
 
-    Paragraph { text: Lang.text("tx_ui_heirloomPrice", [dialog.child("txCost").text]); size: 17 }
+    Paragraph { source: Lang.text("tx_ui_heirloomPrice", [dialog.child("txCost").text]); size: 17 }
 }

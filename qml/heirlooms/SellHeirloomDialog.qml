@@ -10,5 +10,5 @@ GameDialog {
     confirmNode: child("btnSell")
     buttons: PrimaryButton { node: dialog.confirmNode; textKey: "tx_ui_heirloomSell" }
 
-    Paragraph { text: Lang.text("tx_ui_heirloomRefund", [dialog.child("txSellRestitution").text]); size: 17 }
+    Paragraph { source: Lang.text("tx_ui_heirloomRefund", [dialog.child("txSellRestitution").text]); size: 17 }
 }

@@ -16,5 +16,13 @@ GoldButton {
         node: button.node.child("imgKing")
         size: 30
     }
-    Picture { x: button.width - 30; y: -12; node: button.node.child("imgMedal"); size: 40 }
+    // Inside the face, clear of the buttons above and beside.
+    Picture {
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -2
+        node: button.node.child("imgMedal")
+        size: 36
+    }
 }

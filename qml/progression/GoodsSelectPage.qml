@@ -33,7 +33,7 @@ View {
         }
         Card {
             Paragraph {
-                text: page.child("txGoodsIntroduce").text || Lang.text("tx_ui_goodsIntro")
+                source: page.child("txGoodsIntroduce").text || Lang.text("tx_ui_goodsIntro")
                 size: 15
                 quiet: true
                 horizontalAlignment: lineCount > 1 ? Text.AlignLeft : Text.AlignHCenter

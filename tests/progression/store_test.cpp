@@ -28,6 +28,9 @@ TEST_F(TalentStoreTest, APackIsExchangedForExactlyItsDiamondsAndNoFewer) {
 TEST_F(TalentStoreTest, WithoutAPaymentServiceTheWaitEndsAndNothingIsCredited) {
   StartAtTitle();
   Registry().m_StoreCtrl->ShowStoreDiamond();
+  // The packs lie under their own tab, marked, though the store hides that tab at first.
+  ASSERT_TRUE(Shows("btn_diamond"));
+  EXPECT_TRUE(Find("btn_diamond")->selected() && !Find("btn_talent")->selected());
   Press("packs/0/btn");
   EXPECT_EQ(Top().name(), "StoreLoading");
   Driver::Run(2);

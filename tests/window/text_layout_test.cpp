@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QQuickItem>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "core/player/player.h"
 #include "core/registry/game_data_controller.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "window_test.h"
 
 namespace qianfan {
@@ -59,8 +61,10 @@ class TextLayoutTest : public WindowTest {
       ADD_FAILURE() << "no message is drawn";
       return {};
     }
-    size = paragraph->property("font").value<QFont>().pixelSize();
-    perLine = static_cast<int>(paragraph->width()) / size;
+    font = paragraph->property("font").value<QFont>();
+    size = font.pixelSize();
+    room = paragraph->width();
+    perLine = static_cast<int>(room) / size;
     const QRect area = paragraph->mapRectToScene(paragraph->boundingRect()).toAlignedRect();
     std::vector<Band> bands = InkBands(picture, area);
     Press("btnOk");
@@ -77,7 +81,9 @@ class TextLayoutTest : public WindowTest {
 
   int Chars(const Band& band) const { return static_cast<int>(std::lround((band.right - band.left + 1.0) / size)); }
 
+  QFont font;
   int size = 0;
+  double room = 0;
   int perLine = 0;
 };
 
@@ -91,16 +97,23 @@ TEST_F(TextLayoutTest, AMessageNeverEndsOnOneOrTwoCharacters) {
     const char* what;
     std::string text;
     int lines;
+    // The lines that end a paragraph.
+    std::vector<int> ends;
   };
   const std::vector<Case> cases = {
-      {"one character over", Characters(perLine + 1), 2},
-      {"two over, three lines", Characters(2 * perLine + 2), 3},
-      {"a full first block, then one over", Characters(perLine) + "\n" + Characters(perLine + 1), 3},
+      {"one character over", Characters(perLine + 1), 2, {1}},
+      {"two over, three lines", Characters(2 * perLine + 2), 3, {2}},
+      {"a full first block, then one over", Characters(perLine) + "\n" + Characters(perLine + 1), 3, {2}},
+      {"each paragraph one over", Characters(perLine + 1) + "\n" + Characters(perLine + 1), 4, {1, 3}},
+      {"paragraphs apart, as in the explanations",
+       Characters(perLine + 1) + "\n\n" + Characters(perLine + 2) + "\n" + Characters(perLine + 5),
+       6,
+       {1, 3, 5}},
   };
   for (const Case& c : cases) {
     const std::vector<Band> bands = ShowMessage(c.text);
     ASSERT_EQ(bands.size(), c.lines) << c.what;
-    EXPECT_GE(Chars(bands.back()), 3) << c.what;
+    for (const int end : c.ends) EXPECT_GE(Chars(bands[end]), 3) << c.what << ", line " << end;
   }
 
   // A first block is not narrowed for a last one that cannot be helped, nor is a text that wraps well.
@@ -108,6 +121,31 @@ TEST_F(TextLayoutTest, AMessageNeverEndsOnOneOrTwoCharacters) {
     const std::vector<Band> bands = ShowMessage(text);
     ASSERT_EQ(bands.size(), 2);
     EXPECT_EQ(Chars(bands.front()), perLine) << text;
+  }
+}
+
+TEST_F(TextLayoutTest, ALineBreaksNeitherBetweenANumberAndItsUnitNorInsideAnIdiom) {
+  StartInLife();
+  DismissAll();
+  ShowMessage(Characters(1));
+  const std::string idiom = std::string(Split(Tr("tx_ui_unbrokenPhrases"), "、").front());
+  ASSERT_EQ(CharacterCount(idiom), 4u);
+  // As many ideographs as fit before the number, so that the unit after it is one too many.
+  const std::string number = "25";
+  const int beforeNumber = static_cast<int>((room - QFontMetricsF(font).horizontalAdvance(number.c_str())) / size);
+
+  const struct {
+    const char* what;
+    std::string text;
+    int firstLine;
+  } cases[] = {
+      {"a number and its unit", Characters(beforeNumber) + number + "岁" + Characters(4), beforeNumber},
+      {"an idiom", Characters(perLine - 2) + idiom + Characters(3), perLine - 2},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Band> bands = ShowMessage(c.text);
+    ASSERT_EQ(bands.size(), 2) << c.what;
+    EXPECT_EQ(Chars(bands.front()), c.firstLine) << c.what;
   }
 }
 

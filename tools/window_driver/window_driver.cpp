@@ -2,6 +2,7 @@
 
 #include <QtTest/qtest_gui.h>
 #include <QAnimationDriver>
+#include <QFont>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -169,6 +170,10 @@ void WindowDriver::CheckDrawing() {
     withItem.insert(NodeOf(*item));
     const QString text = item->property("text").toString();
     if (text.contains("tx_code_") || text.contains("tx_ui_")) LogError("a text key is shown: " + text.toStdString());
+    // The fonts have no italic, so Qt would slant the upright face.
+    if (!text.isEmpty() && item->property("font").value<QFont>().italic()) {
+      LogError("a text is slanted: " + text.toStdString());
+    }
   }
   for (const Surface* surface : game().scene().VisibleSurfaces()) CheckDrawnBelow(*surface, withItem);
 }

@@ -34,4 +34,9 @@ std::string StripMarkup(std::string_view rich);
 // Rich text as the HTML subset that the window draws (colours as #AARRGGBB, line breaks as <br>).
 std::string MarkupToHtml(std::string_view rich);
 
+// Puts a word joiner (U+2060) wherever a wrapped line must not break: between a number and the measure word or unit
+// that follows it (10级, 3000万元, 24小时), between 第 and its number, and inside each of `phrases`. Works on plain
+// text and on the HTML that the window draws; tags and entities are left whole.
+std::string WithUnbrokenRuns(std::string_view text, const std::vector<std::string>& phrases);
+
 }  // namespace qianfan

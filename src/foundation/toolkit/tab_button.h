@@ -42,9 +42,11 @@ class TabBar : public Component {
   Tab* curTab = nullptr;
 
  protected:
-  // Makes `tab` current and hides all others.
+  // Makes `tab` current and hides all others. A page is never shown under a tab that the bar hides, so a hidden
+  // tab that is opened directly comes into view.
   void Choose(Tab& tab) {
     curTab = &tab;
+    tab.Show();
     for (Tab* other : btns) {
       if (other != &tab) other->HideContent(false);
     }

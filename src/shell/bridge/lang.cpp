@@ -19,6 +19,19 @@ std::string Filled(const QString& key, const QStringList& args) {
   return FormatWith(LanguageController::GetText(key.toStdString()), filling);
 }
 
+// The set phrases that a line never splits, in the script that the game runs in.
+const std::vector<std::string>& UnbrokenPhrases() {
+  static std::string source;
+  static std::vector<std::string> phrases;
+  const std::string listed = Host::instance ? LanguageController::GetText("tx_ui_unbrokenPhrases") : "";
+  if (listed != source) {
+    source = listed;
+    const std::vector<std::string_view> pieces = Split(listed, "、");
+    phrases.assign(pieces.begin(), pieces.end());
+  }
+  return phrases;
+}
+
 }  // namespace
 
 QString Lang::text(const QString& key, const QStringList& args) const {
@@ -27,6 +40,10 @@ QString Lang::text(const QString& key, const QStringList& args) const {
 
 QString Lang::rich(const QString& key, const QStringList& args) const {
   return QString::fromStdString(MarkupToHtml(Filled(key, args)));
+}
+
+QString Lang::unbroken(const QString& text) const {
+  return QString::fromStdString(WithUnbrokenRuns(text.toStdString(), UnbrokenPhrases()));
 }
 
 QString Lang::packed(const QString& key) const {

@@ -20,6 +20,8 @@ class Lang : public QObject {
   // A "tx_" key's text without its markup, and the same as HTML.
   Q_INVOKABLE QString text(const QString& key, const QStringList& args = {}) const;
   Q_INVOKABLE QString rich(const QString& key, const QStringList& args = {}) const;
+  // The text with its numbers, units and set phrases held together, for a text that wraps.
+  Q_INVOKABLE QString unbroken(const QString& text) const;
   // From the packed dictionary, which is there before the load.
   Q_INVOKABLE QString packed(const QString& key) const;
 

@@ -33,5 +33,26 @@ TEST(Text, AnEscapedNameShowsAsTyped) {
   EXPECT_EQ(MarkupToHtml(EscapeMarkup(name)), "&lt;/color&gt;&lt;b&gt;我");
 }
 
+TEST(Text, ANumberKeepsItsUnitAndAPhraseStaysWhole) {
+  const std::string j = "\u2060";  // where a line may not break
+  const std::vector<std::string> phrases = {"一泻千里", "见好就收"};
+  const struct {
+    std::string text;
+    std::string unbroken;
+  } cases[] = {
+      {"最高10级，8岁起", "最高10" + j + "级，8" + j + "岁起"},
+      {"再赚3000万元，等24小时", "再赚3000" + j + "万" + j + "元，等24" + j + "小" + j + "时"},
+      {"第5名与第12屆", "第" + j + "5" + j + "名与第" + j + "12" + j + "屆"},
+      {"12345", "12345"},
+      {"白酒一泻千里，见好就收", "白酒一" + j + "泻" + j + "千" + j + "里，见" + j + "好" + j + "就" + j + "收"},
+      // Tags and entities stay as they are, and a unit behind a tag is still held.
+      {"<font color=\"#FF10D938\">10</font>岁&lt;<b>一泻</b>千里",
+       "<font color=\"#FF10D938\">10</font>" + j + "岁&lt;<b>一" + j + "泻</b>" + j + "千" + j + "里"},
+      {"3<" + j + "5个", "3<" + j + "5" + j + "个"},
+      {"没有单位的7，和一泻千", "没有单位的7，和一泻千"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithUnbrokenRuns(c.text, phrases), c.unbroken) << c.text;
+}
+
 }  // namespace
 }  // namespace qianfan
