@@ -88,6 +88,20 @@ class Connection {
     Run("PRAGMA locking_mode=EXCLUSIVE");
   }
 
+  // A database held in memory, read-only: a copy of a file, put right where a reading would go astray.
+  explicit Connection(std::string bytes) {
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE, nullptr);
+    handle_.reset(handle);
+    CheckSqlite(code);
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!copy) throw SqliteError(SQLITE_NOMEM);
+    std::memcpy(copy, bytes.data(), bytes.size());
+    CheckSqlite(sqlite3_deserialize(handle, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+                                    static_cast<sqlite3_int64>(bytes.size()),
+                                    SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+  }
+
   // Off until the file is known to be sound: a damaged one is to be kept just as it was found.
   void FoldLogOnClose(bool fold) {
     sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
@@ -160,6 +174,7 @@ class SqliteStore::Database {
     damaged_ = true;
     damagedFile_ = file_;
     Values values = ReadWhatStillReads();
+    if (Values putRight = ReadWithHeaderPutRight(); putRight.size() > values.size()) values = std::move(putRight);
     if (values.empty()) {
       MoveAside();
       return values;
@@ -217,6 +232,37 @@ class SqliteStore::Database {
     if (!HoldsBytes(file_)) return {};
     try {
       return ValuesOf(Reader().RunAsFarAsItReads(kReadRows));
+    } catch (const SqliteError&) {
+      return {};
+    }
+  }
+
+  // Much of the header is taken on trust, and one wrong byte there hides some pages or every row. Every save writes
+  // the same header but for its counters, so a copy whose fixed fields are written again, and whose count of pages is
+  // left to the file's length, reads them again. The log's newer pages are not in the copy, so it serves only where it
+  // gives more rows than the file itself.
+  Values ReadWithHeaderPutRight() const {
+    using namespace std::string_view_literals;
+    static constexpr struct {
+      std::size_t at;
+      std::string_view bytes;
+    } kFixedFields[] = {
+        {0, "SQLite format 3\0"sv}, {16, "\x10\x00"sv},  // pages of 4 KiB
+        {18, "\x01\x01"sv},                              // no log: a copy in memory has none beside it
+        {20, "\x00\x40\x20\x20"sv},  // no reserved bytes; the only fractions of a page that a row may fill
+        {28, "\0\0\0\0"sv},          // no count: the pages are counted from the length
+        {44, "\0\0\0\x04"sv},        // the newest schema format
+        {56, "\0\0\0\x01"sv},        // UTF-8
+    };
+    constexpr std::uintmax_t kHeaderSize = 100, kLongestCopy = 64 << 20;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file_, error);
+    if (error || size < kHeaderSize || size > kLongestCopy) return {};
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file_, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return {};
+    for (const auto& field : kFixedFields) bytes.replace(field.at, field.bytes.size(), field.bytes);
+    try {
+      return ValuesOf(Connection(std::move(bytes)).RunAsFarAsItReads(kReadRows));
     } catch (const SqliteError&) {
       return {};
     }

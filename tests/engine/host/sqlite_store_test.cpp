@@ -160,18 +160,25 @@ TEST_F(SqliteStoreTest, AFileThatOnlyReadsInAWritableFolderIsMovedAsideAndWhatIt
   }
 }
 
-// A wrong count in the header fails the check. What still reads lasts even if the game then ends without a save.
+// A wrong field in the header fails the check, or every reading. What still reads lasts even if the game then ends
+// without a save.
 TEST_F(SqliteStoreTest, AFileThatFailsItsCheckGivesEveryRowThatStillReadsToANewFile) {
-  constexpr std::size_t kPageCountAt = 31, kFreePagesAt = 39;  // the low bytes of two counts
+  constexpr std::size_t kPageCountAt = 31, kFreePagesAt = 39;    // the low bytes of two counts
+  constexpr std::size_t kSchemaFormatAt = 47, kEncodingAt = 59;  // 4, the newest; 1, UTF-8
   const struct {
     std::size_t at;
     char by;
-    bool longRowKept;
   } damages[] = {
-      {kFreePagesAt, 1, true},    // a free page that is not there
-      {kPageCountAt, -1, false},  // the long row's last page lies past the end
+      {0, 1},                 // not even called a database
+      {21, 1},                // a row that would fill more of a page than any may
+      {kFreePagesAt, 1},      // a free page that is not there
+      {kPageCountAt, -1},     // the long row's last page lies past the end
+      {kPageCountAt, -3},     // and most of the others
+      {kSchemaFormatAt, 40},  // a format that no version reads
+      {kEncodingAt, 1},       // every text read as UTF-16
   };
   for (const auto& damage : damages) {
+    SCOPED_TRACE(testing::Message() << "byte " << damage.at << " changed by " << int{damage.by});
     for (const auto& entry : fs::directory_iterator(path)) fs::remove(entry);
     InChild([&] {
       SqliteStore store(path);
@@ -193,7 +200,7 @@ TEST_F(SqliteStoreTest, AFileThatFailsItsCheckGivesEveryRowThatStillReadsToANewF
     const SqliteStore store(path);
     EXPECT_EQ(store.damagedFile, "");
     EXPECT_EQ(store.GetString("key"), "good");
-    EXPECT_EQ(store.HasKey("long"), damage.longRowKept);
+    EXPECT_EQ(store.GetString("long").size(), 20'000U);
   }
 }
 
