@@ -20,6 +20,7 @@ class OnHookEntrustIn : public Node {
  private:
   void EntrustIn_Default() { EntrustCurCheckPoint(OnHookEntrustIn_Type::Default); }
   void EntrustIn_AD() { EntrustCurCheckPoint(OnHookEntrustIn_Type::AD); }
+  void EntrustIn_Diamond() { EntrustCurCheckPoint(OnHookEntrustIn_Type::Diamond); }
   // Refuses, with the reason, while the stage has no new light to fix.
   bool MayEntrust();
   void EntrustCurCheckPoint(OnHookEntrustIn_Type type);
@@ -37,8 +38,7 @@ class OnHookEntrustIn : public Node {
   ui::Text txLastAddition{&panel, "txLastAddition"};
   ui::Button btnDefault{&panel, "btnDefault", Click([this] { EntrustIn_Default(); })};
   ui::Button btnAD{&panel, "btnAD", Click([this] { EntrustIn_AD(); })};
-  OnHookDiamondButton btnDiamond{&panel, "tx_ui_idleAskEntrustKeep",
-                                 [this] { EntrustCurCheckPoint(OnHookEntrustIn_Type::Diamond); },
+  OnHookDiamondButton btnDiamond{&panel, "tx_ui_idleAskEntrustKeep", [this] { EntrustIn_Diamond(); },
                                  [this] { return MayEntrust(); }};
   ConfirmDialog objDefaultAsk{&panel, "objEntrustAsk"};
 
