@@ -10,9 +10,7 @@ namespace qianfan {
 
 ServicesHost::ServicesHost(const Settings& settings, const std::filesystem::path& dataFolder, bool traditional)
     : Instanced(this), settings_(settings) {
-  const auto standInText = [&](const std::string& key) {
-    return settings.Text(traditional ? key + "Traditional" : key);
-  };
+  const auto standInText = [&](std::string_view key) { return settings.Text(key, traditional); };
   if (StandsIn("contentHost")) {
     ServeContent(web_, standInText("standInNoticeTitle"), standInText("standInNotice"), standInText("standInAbout"));
   }

@@ -112,6 +112,18 @@ TEST_F(ComplianceTest, TheSecondRefusalQuitsAndConsentIsAskedOnlyUntilItIsGiven)
   EXPECT_EQ(Top().name(), "IdentityDialog");
 }
 
+TEST_F(ComplianceTest, TheLegalPagesNameTheGameAndItsMakersInThePlayersScript) {
+  language = LanguageType::ChineseTraditional;
+  Launch();
+  for (const std::string link : {"regexLinkText/1", "regexLinkText/3"}) {
+    Press(link);
+    const std::string page = TextOf("content");
+    EXPECT_TRUE(Contains(page, "《千帆遠夢》") && Contains(page, "千帆遠夢製作組")) << link;
+    EXPECT_FALSE(Contains(page, "千帆远梦") || Contains(page, "制作组")) << link;
+    Press("close_Btn");
+  }
+}
+
 TEST_F(ComplianceTest, ThePanelNamesTheFirstFaultAndEachRefusalOfTheService) {
   ReachIdentityPanel();
   Press("agreeToggle");

@@ -19,12 +19,17 @@ namespace {
 
 constexpr size_t kPackedKeyLength = 22;
 
-// The texts that the stand-ins serve get a Traditional twin, whose key ends in "Traditional".
+// The texts that the stand-ins serve, and the names that the legal pages give, get a Traditional twin, whose key ends
+// in "Traditional".
+bool IsShownInEitherScript(const std::string& key) {
+  return key.starts_with("standIn") || key == "gameName" || key == "companyName";
+}
+
 std::string WithTraditionalTwins(const nlohmann::ordered_json& settings, const Build& build) {
   nlohmann::ordered_json twinned;
   for (const auto& [key, value] : settings.items()) {
     twinned[key] = value;
-    if (key.starts_with("standIn") && value.is_string()) {
+    if (IsShownInEitherScript(key) && value.is_string()) {
       twinned[key + "Traditional"] = build.traditional.Convert(value.get<std::string>());
     }
   }

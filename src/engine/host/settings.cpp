@@ -13,6 +13,8 @@
 namespace qianfan {
 namespace {
 
+constexpr char kTraditionalTwin[] = "Traditional";
+
 [[noreturn]] void RefuseSettings(const std::filesystem::path& file, const std::string& fault, Refusal::Reason reason,
                                  std::vector<std::string> details = {}) {
   details.insert(details.begin(), file.string());
@@ -89,13 +91,21 @@ void Settings::Override(const std::filesystem::path& file) {
     const std::size_t kind = known->second.index();
     if (value.index() != kind) RefuseSetting(file, key, std::string(" must be ") + kKinds[kind]);
   }
-  for (auto& [key, value] : overrides.values_) Set(key, std::move(value));
+  for (auto& [key, value] : overrides.values_) {
+    const std::string twin = key + kTraditionalTwin;
+    if (values_.contains(twin) && !overrides.values_.contains(twin)) Set(twin, value);
+    Set(key, std::move(value));
+  }
 }
 
 bool Settings::Flag(std::string_view key) const { return SettingAs<bool>(values_, key); }
 double Settings::Number(std::string_view key) const { return SettingAs<double>(values_, key); }
 int Settings::Int(std::string_view key) const { return RoundToInt(Number(key)); }
 std::string Settings::Text(std::string_view key) const { return SettingAs<std::string>(values_, key); }
+
+std::string Settings::Text(std::string_view key, bool traditional) const {
+  return traditional ? Text(std::string(key) + kTraditionalTwin) : Text(key);
+}
 
 std::vector<std::string> Settings::List(std::string_view key) const {
   return SettingAs<std::vector<std::string>>(values_, key);

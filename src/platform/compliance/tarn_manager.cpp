@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/host/host.h"
+#include "foundation/language/multi_language_ctrl.h"
 #include "platform/compliance/anti_android.h"
 #include "platform/compliance/anti_manager.h"
 #include "platform/compliance/local_user.h"
@@ -24,9 +25,10 @@ void TarnManager::InitConfig() {
   const Settings& config = TheHost().settings;
   AntiManager::Instance().hostUrl = Services().WebAddress("anti_host");
   permissionList = config.List("permissionList");
-  xieyiData_ = {.company = config.Text("companyName"),
+  const bool traditional = MultiLanguageCtrl::Instance().Sys_Language == PlatLanguage::zh_TW;
+  xieyiData_ = {.company = config.Text("companyName", traditional),
                 .address = config.Text("address"),
-                .gameName = config.Text("gameName"),
+                .gameName = config.Text("gameName", traditional),
                 .email = config.Text("email"),
                 .update_time = config.Text("update_time"),
                 .effective_time = config.Text("effective_time")};

@@ -63,6 +63,16 @@ TEST(Settings, AnOverrideIsTakenKeyByKeyOrNotAtAll) {
   EXPECT_EQ(settings.Int("port"), 81);
   EXPECT_EQ(settings.List("hosts"), std::vector<std::string>{"a"});
 
+  // A text set by hand is shown as given in either script, unless its twin is set as well.
+  settings.Set("name", "千帆远梦");
+  settings.Set("nameTraditional", "千帆遠夢");
+  EXPECT_EQ(settings.Text("name", true), "千帆遠夢");
+  settings.Override(folder.Write("own.json", R"({"name":"远帆"})"));
+  EXPECT_EQ(settings.Text("name", false), "远帆");
+  EXPECT_EQ(settings.Text("name", true), "远帆");
+  settings.Override(folder.Write("own.json", R"({"name":"远帆","nameTraditional":"遠帆"})"));
+  EXPECT_EQ(settings.Text("name", true), "遠帆");
+
   LogRecorder log;
   EXPECT_EQ(settings.Text("port"), "");
   EXPECT_EQ(log.TakeErrors().size(), 1u);
