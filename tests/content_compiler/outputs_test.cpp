@@ -40,6 +40,27 @@ TEST_F(ContentOutputsTest, TextsAreMergedAndLongTextsKeepTheirRows) {
             "OnHookExplain,\r\n");
 }
 
+TEST_F(ContentOutputsTest, TraditionalTextsQuoteInCornerBrackets) {
+  Write("content/traditional.csv", "simplified,traditional,scope\n说“不”,說“不要”,cell\n");
+  Write("content/texts/a.csv",
+        "key,text\n"
+        "tx_ui_a,他说“买”，又说‘卖’。\n"
+        "tx_ui_b,“外‘内“深”内’外”\n"
+        "tx_ui_c,「货物」页有“狗粮”，「他说“好”」\n"
+        "tx_ui_d,Rock’n’roll 与 ”\n"
+        "tx_ui_e,说“不”\n");
+  ASSERT_EQ(Build(), Errors());
+
+  EXPECT_EQ(Made("Language/Traditional/LanguageTextList.csv"),
+            "key,text\r\n"
+            "tx_ui_a,他說「買」，又說「賣」。\r\n"
+            "tx_ui_b,「外『內「深」內』外」\r\n"
+            "tx_ui_c,「貨物」頁有「狗糧」，「他說『好』」\r\n"
+            "tx_ui_d,Rock’n’roll 與 」\r\n"
+            "tx_ui_e,說「不要」\r\n");
+  EXPECT_TRUE(Made("Language/Simplified/LanguageTextList.csv").find("他说“买”，又说‘卖’。") != std::string::npos);
+}
+
 TEST_F(ContentOutputsTest, APackedTableUnpacksCellForCell) {
   const std::string long_text(300, 'x');  // needs both bytes of its length
   Write("content/packed/LanguageTextDic.csv", "keyName,CN_content\ntitle,远梦, 千帆\nlong," + long_text + "\n");

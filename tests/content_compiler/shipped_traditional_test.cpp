@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,15 @@ TEST(ShippedTraditionalTest, NoWordThatPlayersFoundWrongComesBack) {
   ASSERT_NE(texts[0].second.find("存檔"), std::string::npos);
 
   for (const std::string wrong :
-       {"髮卡",     "範青柚",   "嶽聽泉",   "餘數字",     ",嶽,",       "鬱南燭", "沒松過", "客機制造",
-        "丈母孃",   "許可權",   "一隻錢包", "一隻舊硬碟", "一隻化肥袋", "萬一隻", "運營",   "網路地址",
-        "網路超時", "婚禮攝像", "前臺",     "列印店",     "公交",       "實時",   "滑塊",   "當前",
-        "小區",     "外賣",     "本科",     "一箇",       "台歷",       "幾千裡"}) {
+       {"髮卡",   "範青柚",   "嶽聽泉",     "餘數字",     ",嶽,",   "鬱南燭",  "沒松過",   "客機制造", "丈母孃",
+        "許可權", "一隻錢包", "一隻舊硬碟", "一隻化肥袋", "萬一隻", "運營",    "網路地址", "網路超時", "婚禮攝像",
+        "前臺",   "列印店",   "公交",       "實時",       "滑塊",   "當前",    "小區",     "外賣",     "本科",
+        "一箇",   "台歷",     "幾千裡",     "白乾一年",   "帶只鵝", "喂他那隻"}) {
     for (const auto& [file, text] : texts) EXPECT_EQ(text.find(wrong), std::string::npos) << wrong << " in " << file;
+  }
+  // Quotations are in corner brackets. The packed texts hold both scripts, so only the Traditional files are read.
+  for (const auto& [file, text] : std::span(texts).subspan(1)) {
+    for (const std::string mark : {"“", "”"}) EXPECT_EQ(text.find(mark), std::string::npos) << mark << " in " << file;
   }
 }
 

@@ -58,6 +58,19 @@ TEST_F(YearlyTurnTest, AKeptAgeGivesOneMoreWholeTurnEvenAtTheRetirementAge) {
   EXPECT_EQ(Top().name(), "RetirementDialog");
 }
 
+TEST_F(YearlyTurnTest, RetiringAsksTheSameAtEveryAgeAndNeverCallsTheLastYearEarly) {
+  Press("btnAheadRetired");
+  const std::string atTwenty = TextOf("askAheadRetired/txContent");
+  Press("close_Btn");
+  NextYear();
+  ASSERT_EQ(Registry().year, ThePlayer().year_Max);
+  Press("btnAheadRetired");
+  EXPECT_EQ(TextOf("askAheadRetired/txContent"), atTwenty);
+  EXPECT_FALSE(Contains(atTwenty, "提前")) << atTwenty;
+  Press("btnYes");
+  EXPECT_TRUE(Shows("SettlementScreen"));
+}
+
 TEST_F(YearlyTurnTest, OutsideALifeNoYearPassesAndNothingIsSettled) {
   const auto pressBoth = [] {
     screen().OnClickNextYear();

@@ -15,7 +15,7 @@ class SimpleConverter;
 namespace qianfan::content {
 
 // Simplified to Traditional script: OpenCC's Taiwan standard with Taiwanese phrases (文件 is 檔案), overruled by our
-// list of exceptions.
+// list of exceptions, and with quotations in corner brackets.
 class Traditional {
  public:
   Traditional(const std::filesystem::path& exceptions_file, Diagnostics& diagnostics);
