@@ -11,9 +11,9 @@ namespace qianfan::content {
 
 namespace {
 
-// Taiwan quotes in corner brackets, 「…」, and a quotation inside another in double ones, 『…』. Each mark takes the
-// form of its depth, so a quotation already in corner brackets keeps its inner quotations apart. A closing single mark
-// outside any quotation is an apostrophe, and stays.
+// Taiwan quotes in corner brackets, 「…」, and a quotation inside another in double brackets, 『…』. Each mark
+// takes the form of its depth, so a quotation already in corner brackets keeps its inner quotations apart. A closing
+// single mark outside any quotation is an apostrophe, and stays.
 std::string WithTaiwanQuotes(std::string_view text) {
   static constexpr std::string_view kOpening[] = {"“", "‘", "「", "『"};
   static constexpr std::string_view kClosing[] = {"”", "’", "」", "』"};
